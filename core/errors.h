@@ -1,4 +1,5 @@
-// The exceptions the logic raises; the window that started an operation catches them and shows the message.
+// The exceptions the logic raises; the window that started an operation catches them and shows the
+// message.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,9 @@ class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message)
         : std::runtime_error(message.toStdString())
-        , m_message(message) {}
+        , m_message(message)
+    {
+    }
     const QString& message() const { return m_message; }
 
 private:
@@ -21,8 +24,10 @@ private:
 // A number that does not fit the 16-bit whole numbers the program counts with.
 class OverflowError : public Error {
 public:
-    OverflowError()
-        : Error(QStringLiteral("Dépassement de capacité")) {}
+    explicit OverflowError(const QString& message = QStringLiteral("Dépassement de capacité"))
+        : Error(message)
+    {
+    }
 };
 
 // A database operation that failed; carries the SQL error text.

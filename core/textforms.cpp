@@ -1,1 +1,184 @@
+// The text forms of numbers and dates; see textforms.h for each form.
 #include "core/textforms.h"
+
+#include "core/errors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QLocale>
+
+namespace tavo {
+
+namespace {
+
+// A non-negative number as decimal digits: the whole part (at least "0") and the decimals
+// (without trailing zeros).
+struct Decimal {
+    QByteArray whole;
+    QByteArray fraction;
+};
+
+// Reads the scientific form that QByteArray::number writes ("d.ddde+XX") and lays it out in plain
+// decimal, so that no exponent ever shows, however large or small the value.
+Decimal decimalOf(double magnitude, int precision)
+{
+    if (!std::isfinite(magnitude))
+        return {QByteArray::number(magnitude), {}};
+    const QByteArray scientific = QByteArray::number(magnitude, 'e', precision);
+    const qsizetype e = scientific.indexOf('e');
+    QByteArray digits = scientific.left(e);
+    digits.replace('.', QByteArray());
+    const qsizetype point = scientific.mid(e + 1).toInt() + 1;
+
+    Decimal result;
+    if (point <= 0) {
+        result.whole = "0";
+        result.fraction = QByteArray(-point, '0') + digits;
+    } else if (point >= digits.size()) {
+        result.whole = digits + QByteArray(point - digits.size(), '0');
+    } else {
+        result.whole = digits.left(point);
+        result.fraction = digits.mid(point);
+    }
+    while (result.fraction.endsWith('0'))
+        result.fraction.chop(1);
+    while (result.whole.size() > 1 && result.whole.startsWith('0'))
+        result.whole.remove(0, 1);
+    return result;
+}
+
+// The digits that a double prints: 15 significant ones, as for every number shown to the user.
+Decimal printedDigits(double value)
+{
+    return decimalOf(std::fabs(value), 14);
+}
+
+QString joined(bool negative, const Decimal& decimal, const QString& separator)
+{
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += QLatin1String(decimal.whole);
+    if (!decimal.fraction.isEmpty())
+        text += separator + QLatin1String(decimal.fraction);
+    return text;
+}
+
+// Rounds halves away from zero on the shortest decimal form of the value, so that 12.345 (held as
+// 12.3449999...) gives 12.35 as the user expects.
+QString rateText(double value, int decimals)
+{
+    const Decimal exact = decimalOf(std::fabs(value), QLocale::FloatingPointShortest);
+    QByteArray digits = exact.whole + exact.fraction.left(decimals);
+    const qsizetype fractionSize = std::min<qsizetype>(exact.fraction.size(), decimals);
+    if (exact.fraction.size() > decimals && exact.fraction.at(decimals) >= '5') {
+        qsizetype i = digits.size() - 1;
+        while (i >= 0 && digits.at(i) == '9')
+            digits[i--] = '0';
+        if (i >= 0)
+            digits[i] = digits.at(i) + 1;
+        else
+            digits.prepend('1');
+    }
+
+    Decimal rounded{digits.left(digits.size() - fractionSize), digits.right(fractionSize)};
+    while (rounded.fraction.endsWith('0'))
+        rounded.fraction.chop(1);
+    while (rounded.whole.startsWith('0'))
+        rounded.whole.remove(0, 1);
+
+    // A value that rounds to nothing is written without its sign.
+    const bool zero = rounded.whole.isEmpty() && rounded.fraction.isEmpty();
+    const QString sign = value < 0 && !zero ? QStringLiteral("-") : QString();
+    return sign + QLatin1String(rounded.whole) + QLocale().decimalPoint() +
+           QLatin1String(rounded.fraction);
+}
+
+bool isIgnoredInNumber(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+} // namespace
+
+QString signedText(double value)
+{
+    const QString text = joined(value < 0, printedDigits(value), QStringLiteral("."));
+    return value < 0 ? text : QLatin1Char(' ') + text;
+}
+
+QString plainText(double value)
+{
+    return joined(value < 0, printedDigits(value), QLocale().decimalPoint());
+}
+
+QString plainText(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+double leadingValue(const QString& text)
+{
+    bool negative = false;
+    bool signAllowed = true;
+    bool pointSeen = false;
+    bool digitSeen = false;
+    QByteArray number = "0";
+    for (const QChar c : text) {
+        if (isIgnoredInNumber(c))
+            continue;
+        if (signAllowed && (c == u'+' || c == u'-')) {
+            negative = c == u'-';
+        } else if (c >= u'0' && c <= u'9') {
+            number += char(c.unicode());
+            digitSeen = true;
+        } else if (c == u'.' && !pointSeen) {
+            number += '.';
+            pointSeen = true;
+        } else {
+            break;
+        }
+        signAllowed = false;
+    }
+    if (!digitSeen)
+        return 0;
+    // The leading "0" and a trailing "0" make "+.5" and "5." complete numbers for the parser.
+    if (pointSeen)
+        number += '0';
+    const double magnitude = number.toDouble();
+    return negative ? -magnitude : magnitude;
+}
+
+QString twoDigitText(int value)
+{
+    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+}
+
+QString rateText1(double value)
+{
+    return rateText(value, 1);
+}
+
+QString rateText2(double value)
+{
+    return rateText(value, 2);
+}
+
+QString longDate(const QDate& date)
+{
+    return QLocale().toString(date, QStringLiteral("dd MMMM yyyy"));
+}
+
+qint16 wholeValue(double value)
+{
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0))
+        throw OverflowError();
+    return static_cast<qint16>(rounded);
+}
+
+double wholePart(double value)
+{
+    return std::floor(value);
+}
+
+} // namespace tavo

@@ -7,7 +7,8 @@
 
 namespace tavo {
 
-// " 7", "-7", " 12.3": a leading blank for 0 and positives, "." as separator, no trailing zero decimals.
+// " 7", "-7", " 12.3": a leading blank for 0 and positives, "." as separator, no trailing zero
+// decimals.
 QString signedText(double value);
 
 // "7", "12,3" (the locale's separator), no group separators.
@@ -16,15 +17,17 @@ QString plainText(double value);
 // The short date of the user's locale.
 QString plainText(const QDate& date);
 
-// The number a text begins with: blanks, tabs and line feeds are ignored wherever they stand, then an
-// optional sign, digits and at most one "." with decimals; anything else ends it. "?" and "" give 0.
+// The number a text begins with: blanks, tabs and line feeds are ignored wherever they stand, then
+// an optional sign, digits and at most one "." with decimals; anything else ends it. "?" and ""
+// give 0.
 double leadingValue(const QString& text);
 
 // "07", "12": a whole number from 0 to 99 with two digits.
 QString twoDigitText(int value);
 
 // Rate texts "##.#" and "##.##": rounded halves away from zero, no lone leading "0", the locale's
-// separator always written, zero decimals at the end dropped (12.34 -> "12,3", 12 -> "12,", 0 -> ",").
+// separator always written, zero decimals at the end dropped (12.34 -> "12,3", 12 -> "12,", 0 ->
+// ",").
 QString rateText1(double value);
 QString rateText2(double value);
 

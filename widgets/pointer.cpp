@@ -20,7 +20,8 @@ void Sablier()
 
 void defaultPointer()
 {
-    // Empties the whole override stack, so that the default pointer returns whatever was set before.
+    // Empties the whole override stack, so that the default pointer returns whatever was set
+    // before.
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
     hourglassShown = false;

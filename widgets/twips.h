@@ -3,7 +3,13 @@
 
 namespace tavo {
 
-constexpr int twips(double value) { return static_cast<int>(value / 15.0); }
-constexpr double toTwips(int pixels) { return pixels * 15.0; }
+constexpr int twips(double value)
+{
+    return static_cast<int>(value / 15.0);
+}
+constexpr double toTwips(int pixels)
+{
+    return pixels * 15.0;
+}
 
 } // namespace tavo

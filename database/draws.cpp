@@ -1,0 +1,82 @@
+#include "database/draws.h"
+
+#include "core/errors.h"
+
+namespace tavo {
+
+namespace {
+const QString selectDraws = QStringLiteral(
+    "SELECT DateTirage, numero1, numero2, numero3, numero4, numero5, NumeroChance FROM Sorties ");
+
+Draw readDraw(const QSqlQuery& query)
+{
+    Draw draw;
+    draw.DateTirage = QDate::fromString(query.value(0).toString(), Qt::ISODate);
+    for (int i = 0; i < 5; ++i)
+        draw.numeros[i] = query.value(i + 1).toInt();
+    draw.NumeroChance = query.value(6).toInt();
+    return draw;
+}
+} // namespace
+
+bool isValidDraw(const std::array<int, 5>& numeros, int numeroChance)
+{
+    if (numeroChance < 1 || numeroChance > 10)
+        return false;
+    for (int i = 0; i < 5; ++i) {
+        if (numeros[i] < 1 || numeros[i] > 49)
+            return false;
+        for (int j = 0; j < i; ++j) {
+            if (numeros[j] == numeros[i])
+                return false;
+        }
+    }
+    return true;
+}
+
+qint64 drawCount(Database& db)
+{
+    return db.rowCount(QStringLiteral("Sorties"));
+}
+
+std::optional<Draw> latestDraw(Database& db)
+{
+    QSqlQuery query = db.execute(selectDraws + "ORDER BY DateTirage DESC, rowid DESC LIMIT 1");
+    if (!query.next())
+        return std::nullopt;
+    return readDraw(query);
+}
+
+std::vector<Draw> drawsInDateOrder(Database& db)
+{
+    QSqlQuery query = db.execute(selectDraws + "ORDER BY DateTirage, rowid");
+    std::vector<Draw> draws;
+    while (query.next())
+        draws.push_back(readDraw(query));
+    return draws;
+}
+
+DrawWriter::DrawWriter(Database& db)
+    : m_db(db)
+    , m_insert(db.prepare(QStringLiteral(
+          "INSERT INTO Sorties (DateTirage, numero1, numero2, numero3, numero4, numero5, "
+          "NumeroChance) VALUES (?, ?, ?, ?, ?, ?, ?)")))
+{
+}
+
+void DrawWriter::append(const Draw& draw)
+{
+    if (!draw.DateTirage.isValid() || !isValidDraw(draw.numeros, draw.NumeroChance))
+        throw DataError(QStringLiteral("Tirage invalide : il faut une date, cinq numéros "
+                                       "différents de 1 à 49 et un numéro chance de 1 à 10."));
+    const auto& n = draw.numeros;
+    m_db.run(m_insert, {draw.DateTirage.toString(Qt::ISODate), n[0], n[1], n[2], n[3], n[4],
+                        draw.NumeroChance});
+}
+
+void appendDraw(Database& db, const Draw& draw)
+{
+    DrawWriter(db).append(draw);
+}
+
+} // namespace tavo

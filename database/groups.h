@@ -1,0 +1,40 @@
+// The group tables Groupe2 to Groupe5: how many draws held each combination of 2 to 5 main numbers.
+#pragma once
+
+#include "database/database.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace tavo {
+
+// The draw text: the five main numbers, in their order, as two-digit texts joined by ","
+// ("07,41,12,30,05").
+QString TexteTirage(const std::array<int, 5>& numeros);
+
+// The combination keys of a draw text: its numbers sorted, then every pair, triple, quadruple and
+// the quintuple in lexicographic order of positions, as two-digit texts joined by ",".
+// Index 0 holds the 10 pairs, 1 the 10 triples, 2 the 5 quadruples, 3 the quintuple.
+std::array<std::vector<QString>, 4> combinationKeys(const QString& texteTirage);
+
+// Counts of combination keys gathered in memory, one map per group table.
+class GroupCounts {
+public:
+    void add(const QString& texteTirage);
+    const QHash<QString, int>& table(int size) const { return m_counts[size - 2]; }
+
+private:
+    std::array<QHash<QString, int>, 4> m_counts;
+};
+
+// Adds gathered counts to the group tables: a new key gets a row, a known key has its count raised.
+void addGroupCounts(Database& db, const GroupCounts& counts);
+
+// Adds one draw to the four group tables. The caller holds the transaction that groups it with
+// the rest of its change.
+void CompileGroupes(Database& db, const QString& texteTirage);
+
+} // namespace tavo
