@@ -7,6 +7,7 @@
 #include "database/startup.h"
 #include "database/statistics.h"
 #include "tests/fixtures/resultsfile.h"
+#include "tests/testmain.h"
 
 #include <QtTest>
 
@@ -608,5 +609,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDatabase)
+TAVO_TEST(TestDatabase)
 #include "tst_database.moc"

@@ -2,6 +2,7 @@
 #include "core/errors.h"
 #include "core/random.h"
 #include "core/textforms.h"
+#include "tests/testmain.h"
 
 #include <cmath>
 #include <limits>
@@ -390,5 +391,5 @@ void TestCore::randomSequences()
     QVERIFY(seededDiffer);
 }
 
-QTEST_MAIN(TestCore)
-#include "tst_core.moc"
+TAVO_TEST(TestCore)
+#include "tst_textforms.moc"
