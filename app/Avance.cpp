@@ -1,0 +1,63 @@
+#include "app/Avance.h"
+
+#include "widgets/events.h"
+#include "widgets/pointer.h"
+#include "widgets/twips.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace tavo {
+
+Avance::Avance(QWidget* parent)
+    : QFrame(parent)
+    , Label1(new QLabel(this))
+    , Gauge1(new QProgressBar(this))
+    , Image6(new QLabel(this))
+{
+    setObjectName("Avance");
+    Label1->setObjectName("Label1");
+    Gauge1->setObjectName("Gauge1");
+    Image6->setObjectName("Image6");
+
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setFixedSize(twips(8280), twips(630));
+
+    const int icon = twips(615);
+    Image6->setGeometry(2, (height() - icon) / 2, icon, icon);
+    Image6->setPixmap(QIcon(":/tavo.svg").pixmap(icon, icon));
+    Image6->setScaledContents(true);
+
+    const int left = icon + 8;
+    Label1->move(left, 2);
+    Gauge1->setGeometry(left, height() / 2, width() - left - 6, height() / 2 - 4);
+    Gauge1->setMinimum(0);
+    Gauge1->setTextVisible(false);
+}
+
+void Avance::Depart(const QString& text, qint16 maximum, qint16 step)
+{
+    Label1->setText(text);
+    Label1->adjustSize();
+    Gauge1->setMaximum(maximum);
+    Gauge1->setValue(0);
+    Pas = step;
+    // Inside the main window the bar lives in a sub-window, which is what must be shown.
+    if (QWidget* frame = parentWidget())
+        frame->show();
+    show();
+    runPendingEvents();
+    Sablier();
+}
+
+void Avance::Increment()
+{
+    const int next = Gauge1->value() + Pas;
+    if (next <= Gauge1->maximum())
+        Gauge1->setValue(next);
+    TraiteEvenements();
+}
+
+} // namespace tavo

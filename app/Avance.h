@@ -1,0 +1,31 @@
+// The progress window: the name of a long task and a bar that advances once per item.
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QProgressBar;
+
+namespace tavo {
+
+class Avance : public QFrame {
+    Q_OBJECT
+public:
+    explicit Avance(QWidget* parent = nullptr);
+
+    // Shows the task text, sets the bar to 0 of the maximum, keeps the step, shows the window,
+    // lets pending events run and sets the hourglass.
+    void Depart(const QString& text, qint16 maximum, qint16 step);
+
+    // Advances the bar by the step unless that passes the maximum, then lets pending events run.
+    void Increment();
+
+    QLabel* Label1;
+    QProgressBar* Gauge1;
+    QLabel* Image6;
+
+private:
+    qint16 Pas = 0;
+};
+
+} // namespace tavo
