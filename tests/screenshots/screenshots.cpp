@@ -1,0 +1,96 @@
+// Shows each window of the program on the offscreen platform and saves what the user would see as
+// PNG files: tavo-screenshots [Tavo.Mdb] <output folder>.
+#include "app/Avance.h"
+#include "app/MDITavo.h"
+#include "app/Propos.h"
+#include "widgets/NumberPicker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace tavo;
+
+namespace {
+
+QString outputFolder;
+
+void save(QWidget* widget, const QString& name)
+{
+    QCoreApplication::processEvents();
+    const QString path = QDir(outputFolder).filePath(name + ".png");
+    if (widget->grab().save(path))
+        std::printf("%s\n", qPrintable(path));
+    else
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.size() > 2) {
+        std::fprintf(stderr, "usage: tavo-screenshots [Tavo.Mdb] <output folder>\n");
+        return 2;
+    }
+    outputFolder = args.last();
+    QDir().mkpath(outputFolder);
+
+    // The program reads its database from its own folder: a copy goes into a folder of its own,
+    // so that the given file is never changed.
+    QTemporaryDir folder;
+    if (args.size() == 2 && !QFile::copy(args.first(), folder.filePath("Tavo.Mdb"))) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(args.first()));
+        return 1;
+    }
+
+    MDITavo window;
+    if (!window.Load(folder.path()))
+        return 1;
+    window.showMaximized();
+    save(&window, "main-window");
+
+    window.Depart("Preparation de la base de données", 100, 1);
+    for (int i = 0; i < 40; ++i)
+        window.Increment();
+    save(&window, "progress-window");
+    window.closeProgress();
+    window.defaultPointer();
+
+    Propos* about = Propos::showModeless(&window);
+    for (int tick = 0; tick < 3; ++tick)
+        about->Timer1_Timer();
+    save(about, "about-window");
+    about->findChild<QPushButton*>("Ok")->click();
+
+    QWidget pickers;
+    auto* layout = new QHBoxLayout(&pickers);
+    auto* numbers = new NumberPicker(49, true, TileSet::Standard);
+    auto* chance = new NumberPicker(10, false, TileSet::Standard);
+    auto* preferred = new NumberPicker(49, false, TileSet::NumPref);
+    auto* preferredChance = new NumberPicker(10, false, TileSet::NumPref);
+    preferredChance->setPickerWidth(1755);
+    for (int n : {7, 12, 30, 41})
+        numbers->pick(n);
+    chance->pick(3);
+    for (int n : {5, 18, 44})
+        preferred->pick(n);
+    preferredChance->pick(9);
+    for (QWidget* picker :
+         {static_cast<QWidget*>(numbers), static_cast<QWidget*>(chance),
+          static_cast<QWidget*>(preferred), static_cast<QWidget*>(preferredChance)})
+        layout->addWidget(picker, 0, Qt::AlignTop);
+    pickers.show();
+    save(&pickers, "number-pickers");
+    return 0;
+}
