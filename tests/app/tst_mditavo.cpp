@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -25,6 +26,8 @@
 #include <memory>
 
 using namespace tavo;
+using fixtures::fileBytes;
+using fixtures::stagingLine;
 using testing::MessageCatcher;
 
 namespace {
@@ -35,23 +38,6 @@ QStringList panelTexts(MDITavo& window)
     for (int i = 1; i <= 3; ++i)
         texts << window.findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text();
     return texts;
-}
-
-fixtures::ResultLine stagingLine(const QString& date, const QStringList& balls,
-                                 const QString& chance)
-{
-    fixtures::ResultLine line(25);
-    line[2] = date;
-    for (int i = 0; i < 5; ++i)
-        line[4 + i] = balls[i];
-    line[9] = chance;
-    return line;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A working window that counts how often one was built.
@@ -597,6 +583,25 @@ private slots:
         events << "returned";
         QCOMPARE(events, (QStringList{"main hidden", "ok", "returned"}));
         QVERIFY(m_window->isVisible());
+    }
+
+    void printerSetUpWorksOnTheSharedPrinter()
+    {
+        const QString before = m_window->printer().printerName();
+        bool shown = false;
+        QTimer::singleShot(50, [&shown, this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QPrintDialog*>(widget);
+                    dialog && dialog->isVisible()) {
+                    shown = dialog->printer() == &m_window->printer();
+                    dialog->reject();
+                }
+            }
+        });
+        m_window->M_FichierImprimante->trigger();
+        QVERIFY(shown);
+        // Cancelled: nothing changes.
+        QCOMPARE(m_window->printer().printerName(), before);
     }
 
     void quitClosesTheMainWindow()

@@ -15,6 +15,8 @@
 #include <memory>
 
 using namespace tavo;
+using fixtures::fileBytes;
+using fixtures::stagingLine;
 
 namespace {
 
@@ -58,17 +60,6 @@ public:
     }
 };
 
-fixtures::ResultLine stagingLine(const QString& date, const QStringList& balls,
-                                 const QString& chance)
-{
-    fixtures::ResultLine line(25);
-    line[2] = date;
-    for (int i = 0; i < balls.size(); ++i)
-        line[4 + i] = balls[i];
-    line[9] = chance;
-    return line;
-}
-
 std::map<QString, int> tableContents(Database& db, const QString& table)
 {
     std::map<QString, int> rows;
@@ -90,12 +81,6 @@ QList<QStringList> sortiesInStoredOrder(Database& db)
         rows << row;
     }
     return rows;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
