@@ -27,7 +27,9 @@ Avance::Avance(QWidget* parent)
 
     const int icon = twips(615);
     Image6->setGeometry(2, (height() - icon) / 2, icon, icon);
-    Image6->setPixmap(QIcon(":/tavo.svg").pixmap(icon, icon));
+    // Drawn once: the window is built anew for every task.
+    static const QPixmap picture = QIcon(":/tavo.svg").pixmap(icon, icon);
+    Image6->setPixmap(picture);
     Image6->setScaledContents(true);
 
     const int left = icon + 8;
@@ -55,8 +57,12 @@ void Avance::Depart(const QString& text, qint16 maximum, qint16 step)
 void Avance::Increment()
 {
     const int next = Gauge1->value() + Pas;
-    if (next <= Gauge1->maximum())
+    if (next <= Gauge1->maximum()) {
+        // The bar would repaint at once on every step; it repaints when events next run instead.
+        Gauge1->setUpdatesEnabled(false);
         Gauge1->setValue(next);
+        Gauge1->setUpdatesEnabled(true);
+    }
     TraiteEvenements();
 }
 

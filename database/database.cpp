@@ -74,7 +74,7 @@ void Database::checkSchema()
     // Reading the table list is the first real read of the file: a file that is not a database
     // at all fails here.
     QSqlQuery tables(m_db);
-    if (!tables.exec(QStringLiteral("SELECT name, type FROM sqlite_master")))
+    if (!tables.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
         fail(QStringLiteral("Le fichier %1 n'est pas une base de données Tavo.").arg(m_path),
              tables.lastError().text());
 

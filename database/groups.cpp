@@ -3,7 +3,6 @@
 #include "core/textforms.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace tavo {
 
@@ -66,48 +65,36 @@ void GroupCounts::add(const QString& texteTirage)
 
 void addGroupCounts(Database& db, const GroupCounts& counts)
 {
-    // Many rows per statement keep the per-statement cost low; keys go in sorted so that the
-    // key-ordered tables are written front to back.
-    constexpr int rowsPerStatement = 250;
+    // The counts of one table travel as one bound JSON object, {"05,12": 2, ...}, that the
+    // statement unpacks row by row: one statement per table, whatever the number of keys. Keys go
+    // in sorted, so that the key-ordered tables are written front to back.
     for (int size = 2; size <= 5; ++size) {
         const QHash<QString, int>& table = counts.table(size);
+        if (table.isEmpty())
+            continue;
         std::vector<QString> keys;
         keys.reserve(table.size());
         for (auto it = table.cbegin(); it != table.cend(); ++it)
             keys.push_back(it.key());
         std::sort(keys.begin(), keys.end());
 
-        auto statementFor = [&](int rows) {
-            QString sql =
-                QStringLiteral("INSERT INTO Groupe%1 (Numeros, Sorties) VALUES ").arg(size);
-            for (int r = 0; r < rows; ++r)
-                sql += r == 0 ? QStringLiteral("(?, ?)") : QStringLiteral(", (?, ?)");
-            sql += QStringLiteral(
-                " ON CONFLICT (Numeros) DO UPDATE SET Sorties = Sorties + excluded.Sorties");
-            return db.prepare(sql);
-        };
-
-        std::optional<QSqlQuery> full;
-        const int total = static_cast<int>(keys.size());
-        for (int start = 0; start < total; start += rowsPerStatement) {
-            const int rows = std::min(rowsPerStatement, total - start);
-            std::optional<QSqlQuery> tail;
-            QSqlQuery* query;
-            if (rows == rowsPerStatement) {
-                if (!full)
-                    full = statementFor(rows);
-                query = &*full;
-            } else {
-                tail = statementFor(rows);
-                query = &*tail;
-            }
-            for (int r = 0; r < rows; ++r) {
-                const QString& key = keys[start + r];
-                query->bindValue(2 * r, key);
-                query->bindValue(2 * r + 1, table.value(key));
-            }
-            db.run(*query);
+        QByteArray json;
+        json.reserve(table.size() * (3 * size + 6));
+        json += '{';
+        for (const QString& key : keys) {
+            if (json.size() > 1)
+                json += ',';
+            json += '"' + key.toLatin1() + "\":" + QByteArray::number(table.value(key));
         }
+        json += '}';
+
+        QSqlQuery upsert = db.prepare(
+            QStringLiteral(
+                "INSERT INTO Groupe%1 (Numeros, Sorties) SELECT key, value "
+                "FROM json_each(?) WHERE true "
+                "ON CONFLICT (Numeros) DO UPDATE SET Sorties = Sorties + excluded.Sorties")
+                .arg(size));
+        db.run(upsert, {QString::fromLatin1(json)});
     }
 }
 
