@@ -12,6 +12,7 @@
 #include "widgets/pointer.h"
 #include "widgets/twips.h"
 
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <limits>
 
 namespace tavo {
 
@@ -253,14 +256,30 @@ bool MDITavo::Load(const QString& folder)
         // A new installation has nothing to rebuild from: the window opens with empty panels.
         if (db.rowCount("Tavo") == 0)
             return true;
+        // Nothing may run meanwhile: no command, and no closing of the window the rebuild uses.
         setCommandsEnabled(false);
-        PrepareBase(db, *this);
+        m_rebuilding = true;
+        try {
+            PrepareBase(db, *this);
+        } catch (...) {
+            m_rebuilding = false;
+            setCommandsEnabled(true);
+            throw;
+        }
+        m_rebuilding = false;
         setCommandsEnabled(true);
     } catch (const Error& error) {
-        setCommandsEnabled(true);
         MsgBox(this, error.message(), QMessageBox::Critical);
     }
     return true;
+}
+
+void MDITavo::closeEvent(QCloseEvent* event)
+{
+    if (m_rebuilding)
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
 }
 
 void MDITavo::registerWindow(const QString& name, WindowFactory factory)

@@ -90,6 +90,9 @@ public slots:
     void M_FichierQuitter_Click();
     void M_MiseJour_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createMenus();
     void createToolbar();
@@ -106,6 +109,7 @@ private:
     QPrinter m_printer;
     std::map<QString, WindowFactory> m_factories;
     std::map<QString, QAction*> m_commands;
+    bool m_rebuilding = false; // the start-up rebuild runs: the window stays open until it ends
 };
 
 } // namespace tavo

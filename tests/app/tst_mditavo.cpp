@@ -120,6 +120,7 @@ private slots:
         // Watches the window while the rebuild lets events run.
         QStringList tasksSeen;
         bool mainShownDuringRebuild = false;
+        bool closeTried = false;
         QTimer watcher;
         watcher.setInterval(0);
         connect(&watcher, &QTimer::timeout, [&] {
@@ -128,6 +129,11 @@ private slots:
                 if (!tasksSeen.contains(task))
                     tasksSeen << task;
                 mainShownDuringRebuild = window.isVisible();
+                // The user closes the window while the rebuild runs: it stays open.
+                if (!closeTried) {
+                    closeTried = true;
+                    window.close();
+                }
             }
         });
         watcher.start();
@@ -137,6 +143,8 @@ private slots:
         QCOMPARE(tasksSeen, (QStringList{"Preparation de la base de données",
                                          "Compilation des Tables des Sorties"}));
         QVERIFY(mainShownDuringRebuild);
+        QVERIFY(closeTried);
+        QVERIFY(window.isVisible());
         QCOMPARE(window.module().NbTirages, qint16(0));
         QCOMPARE(panelTexts(window), (QStringList{"", "", ""}));
         QCOMPARE(drawCount(*window.module().BaseDonnees), 3);
