@@ -302,6 +302,12 @@ void MDITavo::connectWorkingWindow(QAction* action, const QString& name)
     connect(action, &QAction::triggered, this, [this, name] { showWorkingWindow(name); });
 }
 
+QAction* MDITavo::commandFor(const QString& name) const
+{
+    const auto found = m_commands.find(name);
+    return found == m_commands.end() ? nullptr : found->second;
+}
+
 QWidget* MDITavo::openWindow(const QString& name) const
 {
     for (QMdiSubWindow* sub : m_area->subWindowList()) {
@@ -432,6 +438,11 @@ void MDITavo::Increment()
 {
     if (m_avance)
         m_avance->Increment();
+}
+
+void MDITavo::TraiteEvenements()
+{
+    tavo::TraiteEvenements();
 }
 
 void MDITavo::closeProgress()

@@ -49,6 +49,9 @@ public:
     // stays disabled.
     void registerWindow(const QString& name, WindowFactory factory);
 
+    // The command that opens the working window of that name.
+    QAction* commandFor(const QString& name) const;
+
     // The open working window of that name, if any.
     QWidget* openWindow(const QString& name) const;
 
@@ -65,6 +68,7 @@ public:
     void Depart(const QString& text, qint16 maximum, qint16 step) override;
     void Increment() override;
     void closeProgress() override;
+    void TraiteEvenements() override;
     Avance* progressWindow() const;
 
     QStatusBar* StatusBar1;

@@ -1,5 +1,6 @@
 // Tavo: keeps the history of the lottery draws and computes their statistics.
 #include "app/MDITavo.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&qtTranslator);
 
     tavo::MDITavo window;
+    tavo::registerWorkingWindows(window);
     if (!window.Load(QCoreApplication::applicationDirPath()))
         return 1;
     window.showMaximized();

@@ -42,4 +42,11 @@ public:
     using Error::Error;
 };
 
+// A long operation stopped because its window was closed meanwhile: not a failure, so it is not
+// an Error and no message reports it.
+class Cancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "cancelled"; }
+};
+
 } // namespace tavo

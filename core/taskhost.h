@@ -23,6 +23,11 @@ public:
     virtual void Increment() = 0;
     // Closes the progress display.
     virtual void closeProgress() = 0;
+
+    // Lets pending window events run in the middle of a long step. Raises Cancelled when the
+    // window that runs the operation was closed meanwhile: the operation then unwinds, its
+    // transaction rolls back, and nothing is reported.
+    virtual void TraiteEvenements() = 0;
 };
 
 // A host that shows nothing: for work run without windows.
@@ -34,6 +39,7 @@ public:
     void Depart(const QString&, qint16, qint16) override {}
     void Increment() override {}
     void closeProgress() override {}
+    void TraiteEvenements() override {}
 };
 
 } // namespace tavo

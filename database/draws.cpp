@@ -8,14 +8,24 @@ namespace {
 const QString selectDraws = QStringLiteral(
     "SELECT DateTirage, numero1, numero2, numero3, numero4, numero5, NumeroChance FROM Sorties ");
 
-Draw readDraw(const QSqlQuery& query)
+Draw readDraw(const QSqlQuery& query, int first = 0)
 {
     Draw draw;
-    draw.DateTirage = QDate::fromString(query.value(0).toString(), Qt::ISODate);
+    draw.DateTirage = QDate::fromString(query.value(first).toString(), Qt::ISODate);
     for (int i = 0; i < 5; ++i)
-        draw.numeros[i] = query.value(i + 1).toInt();
-    draw.NumeroChance = query.value(6).toInt();
+        draw.numeros[i] = query.value(first + i + 1).toInt();
+    draw.NumeroChance = query.value(first + 6).toInt();
     return draw;
+}
+
+// The condition that a row still holds the values it was read with.
+const QString sameDraw =
+    QStringLiteral("rowid = ? AND DateTirage = ? AND numero1 = ? AND numero2 = ? AND numero3 = ? "
+                   "AND numero4 = ? AND numero5 = ? AND NumeroChance = ?");
+
+bool changedOneRow(const QSqlQuery& query)
+{
+    return query.numRowsAffected() == 1;
 }
 } // namespace
 
@@ -77,6 +87,42 @@ void DrawWriter::append(const Draw& draw)
 void appendDraw(Database& db, const Draw& draw)
 {
     DrawWriter(db).append(draw);
+}
+
+std::vector<DrawRow> drawsOn(Database& db, const QDate& date)
+{
+    QSqlQuery query = db.prepare(QStringLiteral(
+        "SELECT rowid, DateTirage, numero1, numero2, numero3, numero4, numero5, NumeroChance "
+        "FROM Sorties WHERE DateTirage = ? ORDER BY rowid"));
+    db.run(query, {date.toString(Qt::ISODate)});
+    std::vector<DrawRow> rows;
+    while (query.next())
+        rows.push_back({query.value(0).toLongLong(), readDraw(query, 1)});
+    return rows;
+}
+
+bool rewriteDraw(Database& db, qint64 rowId, const Draw& loaded, const std::array<int, 5>& numeros,
+                 int numeroChance)
+{
+    QSqlQuery query = db.prepare(QStringLiteral("UPDATE Sorties SET numero1 = ?, numero2 = ?, "
+                                                "numero3 = ?, numero4 = ?, numero5 = ?, "
+                                                "NumeroChance = ? WHERE ") +
+                                 sameDraw);
+    const auto& n = numeros;
+    const auto& o = loaded.numeros;
+    db.run(query, {n[0], n[1], n[2], n[3], n[4], numeroChance, rowId,
+                   loaded.DateTirage.toString(Qt::ISODate), o[0], o[1], o[2], o[3], o[4],
+                   loaded.NumeroChance});
+    return changedOneRow(query);
+}
+
+bool deleteDraw(Database& db, qint64 rowId, const Draw& loaded)
+{
+    QSqlQuery query = db.prepare(QStringLiteral("DELETE FROM Sorties WHERE ") + sameDraw);
+    const auto& o = loaded.numeros;
+    db.run(query, {rowId, loaded.DateTirage.toString(Qt::ISODate), o[0], o[1], o[2], o[3], o[4],
+                   loaded.NumeroChance});
+    return changedOneRow(query);
 }
 
 } // namespace tavo

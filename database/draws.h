@@ -41,4 +41,22 @@ private:
 
 void appendDraw(Database& db, const Draw& draw);
 
+// A stored draw with the row id that names it in Sorties.
+struct DrawRow {
+    qint64 rowId = 0;
+    Draw draw;
+};
+
+// The draws of one date, in the order stored, read whole: no result set stays open afterwards.
+std::vector<DrawRow> drawsOn(Database& db, const QDate& date);
+
+// Rewrites the five main numbers and the chance number of row `rowId`, but only while that row
+// still holds `loaded` (its date and its six numbers as they were read). Returns false, having
+// changed nothing, when no such row is stored any more. The new numbers are the caller's to check.
+bool rewriteDraw(Database& db, qint64 rowId, const Draw& loaded, const std::array<int, 5>& numeros,
+                 int numeroChance);
+
+// Deletes row `rowId` while it still holds `loaded`; false, having changed nothing, otherwise.
+bool deleteDraw(Database& db, qint64 rowId, const Draw& loaded);
+
 } // namespace tavo

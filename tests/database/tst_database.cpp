@@ -58,6 +58,7 @@ public:
         log << "closeProgress";
         progressShown = false;
     }
+    void TraiteEvenements() override { log << "TraiteEvenements"; }
 };
 
 std::map<QString, int> tableContents(Database& db, const QString& table)

@@ -1,10 +1,14 @@
 // Shows each window of the program on the offscreen platform and saves what the user would see as
 // PNG files: tavo-screenshots [Tavo.Mdb] <output folder>.
+#include "tests/screenshots/screenshots.h"
+
 #include "app/Avance.h"
 #include "app/MDITavo.h"
 #include "app/Propos.h"
+#include "app/windows.h"
 #include "widgets/NumberPicker.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,12 +20,28 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <map>
 
 using namespace tavo;
+
+namespace tavo::screenshots {
 
 namespace {
 
 QString outputFolder;
+
+std::multimap<int, Shot>& shots()
+{
+    static std::multimap<int, Shot> registered;
+    return registered;
+}
+
+} // namespace
+
+Registration::Registration(int order, Shot shot)
+{
+    shots().emplace(order, std::move(shot));
+}
 
 void save(QWidget* widget, const QString& name)
 {
@@ -33,44 +53,42 @@ void save(QWidget* widget, const QString& name)
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void saveMainWindow(MDITavo& window, const QString& name)
 {
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.size() > 2) {
-        std::fprintf(stderr, "usage: tavo-screenshots [Tavo.Mdb] <output folder>\n");
-        return 2;
-    }
-    outputFolder = args.last();
-    QDir().mkpath(outputFolder);
+    save(&window, name);
+}
 
-    // The program reads its database from its own folder: a copy goes into a folder of its own,
-    // so that the given file is never changed.
-    QTemporaryDir folder;
-    if (args.size() == 2 && !QFile::copy(args.first(), folder.filePath("Tavo.Mdb"))) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(args.first()));
-        return 1;
+QWidget* openThroughCommand(MDITavo& window, const QString& name)
+{
+    QAction* command = window.commandFor(name);
+    if (!command || !command->isEnabled()) {
+        std::fprintf(stderr, "the command of %s is not available\n", qPrintable(name));
+        return nullptr;
     }
+    command->trigger();
+    QCoreApplication::processEvents();
+    return window.openWindow(name);
+}
 
-    MDITavo window;
-    if (!window.Load(folder.path()))
-        return 1;
-    window.showMaximized();
-    save(&window, "main-window");
+} // namespace tavo::screenshots
+
+namespace {
+
+void mainWindowShots(MDITavo& window)
+{
+    screenshots::save(&window, "main-window");
 
     window.Depart("Preparation de la base de données", 100, 1);
     for (int i = 0; i < 40; ++i)
         window.Increment();
-    save(&window, "progress-window");
+    screenshots::save(&window, "progress-window");
     window.closeProgress();
     window.defaultPointer();
 
     Propos* about = Propos::showModeless(&window);
     for (int tick = 0; tick < 3; ++tick)
         about->Timer1_Timer();
-    save(about, "about-window");
+    screenshots::save(about, "about-window");
     about->findChild<QPushButton*>("Ok")->click();
 
     QWidget pickers;
@@ -91,6 +109,42 @@ int main(int argc, char** argv)
           static_cast<QWidget*>(preferred), static_cast<QWidget*>(preferredChance)})
         layout->addWidget(picker, 0, Qt::AlignTop);
     pickers.show();
-    save(&pickers, "number-pickers");
+    screenshots::save(&pickers, "number-pickers");
+}
+
+TAVO_SCREENSHOT(0, mainWindowShots)
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tavo");
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.size() > 2) {
+        std::fprintf(stderr, "usage: tavo-screenshots [Tavo.Mdb] <output folder>\n");
+        return 2;
+    }
+    screenshots::outputFolder = args.last();
+    QDir().mkpath(screenshots::outputFolder);
+
+    // The program reads its database from its own folder: a copy goes into a folder of its own,
+    // so that the given file is never changed.
+    QTemporaryDir folder;
+    if (args.size() == 2 && !QFile::copy(args.first(), folder.filePath("Tavo.Mdb"))) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(args.first()));
+        return 1;
+    }
+
+    MDITavo window;
+    registerWorkingWindows(window);
+    if (!window.Load(folder.path()))
+        return 1;
+    window.showMaximized();
+    for (const auto& [order, shot] : screenshots::shots()) {
+        shot(window);
+        window.FermeFenetres();
+        QCoreApplication::processEvents();
+    }
     return 0;
 }

@@ -1,12 +1,12 @@
-// Times the heavy operations on generated histories and prints one line per figure:
-// "name value unit", with the same work done in memory and the ratio between the two.
+// The rebuild of the draw and group tables from staging tables of 2,500 and 30,000 draws.
+#include "database/rebuild.h"
 #include "app/MDITavo.h"
+#include "bench/bench.h"
 #include "database/database.h"
 #include "database/groups.h"
-#include "database/rebuild.h"
 #include "tests/fixtures/resultsfile.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTemporaryDir>
@@ -19,13 +19,8 @@ using namespace tavo;
 
 namespace {
 
-constexpr int runs = 5;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::median;
+using bench::runs;
 
 // The rebuild's work without the database: parse each staged line, build its draw text and count
 // every combination in hash maps.
@@ -83,21 +78,11 @@ void rebuildFigure(int draws)
         database.push_back(rebuildInDatabase(lines));
         memory.push_back(countInMemory(lines, keys));
     }
-    const double db = median(database);
-    const double mem = median(memory);
-    std::printf("rebuild_%d %.3f s memory %.4f s ratio %.1f (%lld combinations)\n", draws, db, mem,
-                db / mem, static_cast<long long>(keys));
-    std::fflush(stdout);
+    bench::printFigure(QStringLiteral("rebuild_%1").arg(draws), median(database), median(memory),
+                       QStringLiteral("%1 combinations").arg(keys));
 }
+
+TAVO_BENCH(10, "rebuild_2500", [] { rebuildFigure(2500); })
+TAVO_BENCH(11, "rebuild_30000", [] { rebuildFigure(30000); })
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    rebuildFigure(2500);
-    rebuildFigure(30000);
-    return 0;
-}
