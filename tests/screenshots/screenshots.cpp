@@ -1,11 +1,13 @@
 // Shows each window of the program on the offscreen platform and saves what the user would see as
-// PNG files: tavo-screenshots [Tavo.Mdb] <output folder>.
+// PNG files: tavo-screenshots [Tavo.Mdb | results.csv] <output folder>.
 #include "tests/screenshots/screenshots.h"
 
 #include "app/Avance.h"
 #include "app/MDITavo.h"
 #include "app/Propos.h"
 #include "app/windows.h"
+#include "database/database.h"
+#include "tests/fixtures/resultsfile.h"
 #include "widgets/NumberPicker.h"
 
 #include <QAction>
@@ -114,6 +116,24 @@ void mainWindowShots(MDITavo& window)
 
 TAVO_SCREENSHOT(0, mainWindowShots)
 
+// A results file in the operator's format, staged line by line into a new database, so that the
+// start-up rebuilds the history from it.
+bool stageResultsFile(const QString& file, const QString& database)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = input.readAll().split('\n');
+    std::vector<fixtures::ResultLine> staged;
+    // The header is skipped, the text after the last line feed is not a line, and the character
+    // before each line feed carries no data.
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+        staged.push_back(QString::fromLatin1(lines[i].chopped(1)).split(QLatin1Char(';')));
+    Database db(database);
+    fixtures::stageLines(db, staged);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,7 +142,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Tavo");
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.size() > 2) {
-        std::fprintf(stderr, "usage: tavo-screenshots [Tavo.Mdb] <output folder>\n");
+        std::fprintf(stderr, "usage: tavo-screenshots [Tavo.Mdb | results.csv] <output folder>\n");
         return 2;
     }
     screenshots::outputFolder = args.last();
@@ -131,7 +151,13 @@ int main(int argc, char** argv)
     // The program reads its database from its own folder: a copy goes into a folder of its own,
     // so that the given file is never changed.
     QTemporaryDir folder;
-    if (args.size() == 2 && !QFile::copy(args.first(), folder.filePath("Tavo.Mdb"))) {
+    const QString database = folder.filePath("Tavo.Mdb");
+    const bool resultsFile = args.size() == 2 && args.first().endsWith(".csv", Qt::CaseInsensitive);
+    if (resultsFile && !stageResultsFile(args.first(), database)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(args.first()));
+        return 1;
+    }
+    if (args.size() == 2 && !resultsFile && !QFile::copy(args.first(), database)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(args.first()));
         return 1;
     }
