@@ -233,7 +233,9 @@ void NumPref::Form_Load()
     try {
         stored = ListeMesNumeros(m_db);
     } catch (const Error& error) {
-        MsgBox(this, error.message(), QMessageBox::Critical);
+        MsgBox(this,
+               QStringLiteral("Les tirages préférés n'ont pas pu être lus.\n\r") + error.message(),
+               QMessageBox::Critical);
         return;
     }
     if (stored.empty())
@@ -290,7 +292,8 @@ void NumPref::Saisir_Click()
     try {
         AjouteMesNumeros(m_db, texts);
     } catch (const Error& error) {
-        MsgBox(this, error.message(), QMessageBox::Critical);
+        MsgBox(this, QStringLiteral("Le tirage n'a pas été enregistré.\n\r") + error.message(),
+               QMessageBox::Critical);
         return;
     }
     // The first combination takes the blank row; each later one a row of its own below.
@@ -307,7 +310,8 @@ void NumPref::Supprime_Click()
     try {
         found = SupprimeMesNumeros(m_db, CleLigne);
     } catch (const Error& error) {
-        MsgBox(this, error.message(), QMessageBox::Critical);
+        MsgBox(this, QStringLiteral("Le tirage n'a pas été supprimé.\n\r") + error.message(),
+               QMessageBox::Critical);
         return;
     }
     if (found && LigneChoisie >= 1 && LigneChoisie < Grille->rows()) {

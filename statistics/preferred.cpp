@@ -50,10 +50,7 @@ QVariant storedValue(const QString& text)
     bool ok = false;
     const double value = QLocale().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
-        throw DataError(
-            QStringLiteral("La valeur « %1 » n'est pas un nombre : la combinaison n'est pas "
-                           "enregistrée.")
-                .arg(text));
+        throw DataError(QStringLiteral("La valeur « %1 » n'est pas un nombre.").arg(text));
     if (value == std::floor(value) && std::fabs(value) < 9.0e15)
         return QVariant(qint64(value));
     return QVariant(value);

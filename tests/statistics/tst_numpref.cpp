@@ -311,6 +311,23 @@ private slots:
         QCOMPARE(gridRows(), shown);
     }
 
+    void loadFailureShowsAMessage()
+    {
+        m_main = std::make_unique<MDITavo>();
+        registerWorkingWindows(*m_main);
+        QVERIFY(m_main->Load(m_dir->path()));
+        db().execute("DROP TABLE MesNumeros");
+        MessageCatcher catcher;
+        m_main->commandFor("NumPref")->trigger();
+        QVERIFY(window());
+        QCOMPARE(catcher.messages().size(), 1);
+        QCOMPARE(catcher.messages().first().icon, QMessageBox::Critical);
+        QVERIFY(catcher.messages().first().text.startsWith(
+            "Les tirages préférés n'ont pas pu être lus.\n"));
+        QVERIFY(catcher.messages().first().text.contains("MesNumeros"));
+        QCOMPARE(gridRows(), Rows{blank});
+    }
+
     void saveStoresThePicksInSlotOrder_data()
     {
         QTest::addColumn<Rows>("stored");
@@ -548,6 +565,7 @@ private slots:
         clickButton("Saisir");
         QCOMPARE(catcher.messages().size(), 1);
         QCOMPARE(catcher.messages().first().icon, QMessageBox::Critical);
+        QVERIFY(catcher.messages().first().text.startsWith("Le tirage n'a pas été enregistré.\n"));
         QVERIFY(catcher.messages().first().text.contains("disque plein"));
         QCOMPARE(catcher.messages().first().title, QString());
         QCOMPARE(ListeMesNumeros(db()), Rows{a});
@@ -575,6 +593,8 @@ private slots:
         clickButton("Supprime");
         QCOMPARE(catcher.messages().size(), 1);
         QCOMPARE(catcher.messages().first().icon, QMessageBox::Critical);
+        QVERIFY(catcher.messages().first().text.startsWith("Le tirage n'a pas été supprimé.\n"));
+        QVERIFY(catcher.messages().first().text.contains("verrouillé"));
         QCOMPARE(ListeMesNumeros(db()), (Rows{a, b}));
         QCOMPARE(gridRows(), (Rows{a, b}));
         QCOMPARE(slotTexts(), (QStringList{"9", "", "", "", "", "4"}));
