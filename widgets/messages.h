@@ -1,4 +1,4 @@
-// The program's message boxes: an OK button, an empty title and the icon given.
+// The program's message boxes: an OK button, the icon given and, as a rule, an empty title.
 #pragma once
 
 #include <QMessageBox>
@@ -7,7 +7,8 @@
 namespace tavo {
 
 // Shows a message and waits for OK. Lines separated by a line feed and a carriage return, as the
-// program writes its messages, are shown as separate lines.
-void MsgBox(QWidget* parent, const QString& text, QMessageBox::Icon icon);
+// program writes its messages, are shown as separate lines. The title is empty unless given.
+void MsgBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
+            const QString& title = QString());
 
 } // namespace tavo
