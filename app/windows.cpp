@@ -1,13 +1,18 @@
 #include "app/windows.h"
 
 #include "app/MDITavo.h"
+#include "history/TirModi.h"
+#include "history/TirSais.h"
+#include "history/TirSup.h"
 
 namespace tavo {
 
 void registerWorkingWindows(MDITavo& window)
 {
     // One line a working window: window.registerWindow("Name", [](MDITavo& w) { ... });
-    (void)window;
+    window.registerWindow("TirSais", [](MDITavo& w) { return new TirSais(w); });
+    window.registerWindow("TirModi", [](MDITavo& w) { return new TirModi(w); });
+    window.registerWindow("TirSup", [](MDITavo& w) { return new TirSup(w); });
 }
 
 } // namespace tavo
