@@ -6,6 +6,7 @@
 #include "app/Propos.h"
 #include "app/windows.h"
 #include "database/draws.h"
+#include "database/groups.h"
 #include "widgets/Grid.h"
 #include "widgets/NumberPicker.h"
 
@@ -27,19 +28,22 @@ namespace tavo::testing {
 
 class DrawWindows {
 public:
-    // A new database holding the draws, in that order, and the main window started over it.
+    // A new database holding the draws, in that order, counted in the group tables, and the main
+    // window started over it.
     explicit DrawWindows(const std::vector<Draw>& draws = {})
     {
         const QString path = m_dir.filePath("Tavo.Mdb");
         {
             Database db(path);
-            for (const Draw& draw : draws)
+            for (const Draw& draw : draws) {
                 appendDraw(db, draw);
+                CompileGroupes(db, TexteTirage(draw.numeros));
+            }
         }
         main = std::make_unique<MDITavo>();
         registerWorkingWindows(*main);
         if (main->Load(m_dir.path()))
-            main->show();
+            main->showMaximized();
     }
 
     // Opens a working window through its menu item, as the user does.
