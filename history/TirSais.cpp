@@ -174,11 +174,11 @@ void TirSais::Calendar1_Click(const QDate& date)
 
 void TirSais::MiseJour_Click()
 {
+    if (!MiseJour->isEnabled() || !m_date.isValid())
+        return;
     QStringList numbers;
     for (int i = 0; i < 5; ++i)
         numbers.append(Label12[i]->text());
-    if (!MiseJour->isEnabled() || !m_date.isValid())
-        return;
     try {
         saveEntry(*m_main.module().BaseDonnees, entryDraw(numbers, Label12[5]->text(), m_date));
     } catch (const Error& error) {

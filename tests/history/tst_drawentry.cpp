@@ -32,6 +32,11 @@ QStringList slotTexts(const TirSais* window)
     return texts;
 }
 
+QWidget* calendarDays(QCalendarWidget* calendar)
+{
+    return calendar->findChild<QTableView*>("qt_calendar_calendarview");
+}
+
 // Clicks day `day` of the month the calendar shows, as the user does, and returns that date.
 QDate clickDay(QCalendarWidget* calendar, int day)
 {
@@ -186,8 +191,10 @@ private slots:
         QCOMPARE(m_entry->NbSelection(), qint16(0));
         QVERIFY(!m_entry->chosenDate().isValid());
         QVERIFY(numberButtonsFree());
-        // The calendar shows today's month.
+        // The calendar shows today's month, and no day looks chosen.
         QCOMPARE(m_entry->Calendar1->monthShown(), QDate::currentDate().month());
+        const QPalette days = calendarDays(m_entry->Calendar1)->palette();
+        QCOMPARE(days.color(QPalette::Highlight), days.color(QPalette::Base));
         QCOMPARE(numberButtonOf(m_entry->Toolbar1, 50)->accessibleName(), QString("A Propos"));
         QCOMPARE(numberButtonOf(m_entry->Toolbar2, 7)->accessibleName(), QString("7"));
     }
@@ -252,6 +259,8 @@ private slots:
         m_entry->Calendar1->setCurrentPage(2012, 3);
         const QDate day = clickDay(m_entry->Calendar1, 24);
         QCOMPARE(m_entry->findChild<QLabel*>("Label19")->text(), plainText(day));
+        const QPalette days = calendarDays(m_entry->Calendar1)->palette();
+        QVERIFY(days.color(QPalette::Highlight) != days.color(QPalette::Base));
         QVERIFY(m_entry->MiseJour->isEnabled());
 
         QTest::mouseClick(m_entry->MiseJour, Qt::LeftButton);

@@ -10,6 +10,8 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -20,6 +22,13 @@ namespace {
 void clickNumber(NumberPicker* picker, int n)
 {
     picker->findChild<QToolButton*>(QStringLiteral("N%1").arg(n))->click();
+}
+
+void pointerEnters(QWidget* widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QEnterEvent enter(centre, centre, widget->mapToGlobal(centre));
+    QCoreApplication::sendEvent(widget, &enter);
 }
 
 // Chooses the last entry of a date list as the user would, which names the latest draw.
@@ -48,6 +57,10 @@ void drawMaintenanceShots(MDITavo& window)
         if (edit->Grille->rows() > 1) {
             edit->Grille->setRow(1);
             emit edit->Grille->rowClicked(1);
+            // One label corrected (yellow digits), one marked by the pointer (dark red).
+            pointerEnters(edit->Label16[2]);
+            clickNumber(edit->Toolbar1, 44);
+            pointerEnters(edit->Label16[4]);
         }
         screenshots::saveMainWindow(window, "draw-correction");
     }
