@@ -7,6 +7,7 @@
 #include "database/draws.h"
 #include "database/rebuild.h"
 #include "database/startup.h"
+#include "widgets/background.h"
 #include "widgets/events.h"
 #include "widgets/messages.h"
 #include "widgets/pointer.h"
@@ -16,7 +17,6 @@
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -33,31 +33,20 @@ namespace tavo {
 
 namespace {
 
-// The client area: white, with a picture of 1280 x 600 pixels at its top left that runs from
-// blue-violet to light cyan.
+// The client area: white, with the shared background picture at its top left.
 class GradientArea : public QMdiArea {
 public:
     explicit GradientArea(QWidget* parent)
         : QMdiArea(parent)
     {
-        QLinearGradient gradient(0, 0, m_picture.width(), 0);
-        gradient.setColorAt(0, QColor(88, 70, 200));
-        gradient.setColorAt(1, QColor(190, 250, 255));
-        m_picture.fill(Qt::white);
-        QPainter painter(&m_picture);
-        painter.fillRect(m_picture.rect(), gradient);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(viewport());
-        painter.fillRect(viewport()->rect(), Qt::white);
-        painter.drawImage(0, 0, m_picture);
+        paintBackground(painter, *viewport());
     }
-
-private:
-    QImage m_picture{1280, 600, QImage::Format_RGB32};
 };
 
 QAction* command(QWidget* owner, const char* name, const QString& caption)

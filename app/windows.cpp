@@ -1,6 +1,9 @@
 #include "app/windows.h"
 
 #include "app/MDITavo.h"
+#include "history/TirModi.h"
+#include "history/TirSais.h"
+#include "history/TirSup.h"
 #include "statistics/NumPref.h"
 
 namespace tavo {
@@ -9,6 +12,9 @@ void registerWorkingWindows(MDITavo& window)
 {
     // One line a working window: window.registerWindow("Name", [](MDITavo& w) { ... });
     window.registerWindow("NumPref", [](MDITavo& w) { return new NumPref(w); });
+    window.registerWindow("TirSais", [](MDITavo& w) { return new TirSais(w); });
+    window.registerWindow("TirModi", [](MDITavo& w) { return new TirModi(w); });
+    window.registerWindow("TirSup", [](MDITavo& w) { return new TirSup(w); });
 }
 
 } // namespace tavo

@@ -32,8 +32,8 @@ NumberPicker::NumberPicker(int buttonCount, bool withAbout, TileSet tiles, QWidg
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("N%1").arg(n));
         // A screen reader reads what the picture shows.
-        button->setAccessibleName(n == aboutButton ? QStringLiteral("A Propos")
-                                                   : QString::number(n));
+        button->setAccessibleName(m_hasAbout && n == aboutButton ? QStringLiteral("A Propos")
+                                                                 : QString::number(n));
         button->setAutoRaise(false);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setFixedSize(buttonWidth, buttonHeight);

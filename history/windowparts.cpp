@@ -1,0 +1,74 @@
+// Controls and helpers of the history windows; see windowparts.h.
+#include "history/windowparts.h"
+
+#include "widgets/messages.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+
+namespace tavo {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour,
+                  const QRect& geometry, double pointSize, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void fillWith(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QComboBox* makeDateList(QWidget* parent, const QRect& geometry)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName("Combo1");
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setGeometry(geometry);
+    return list;
+}
+
+void fillDateList(QComboBox* list, const std::vector<DateEntry>& entries)
+{
+    list->clear();
+    for (const DateEntry& entry : entries)
+        list->addItem(entry.text, entry.date);
+    // The first entry added became the current one and its text the list's: the list says what to
+    // do instead.
+    list->setEditText(chooseDateText);
+}
+
+void showNotice(QWidget* parent, const Notice& notice)
+{
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (notice.icon == NoticeIcon::Exclamation)
+        icon = QMessageBox::Warning;
+    else if (notice.icon == NoticeIcon::Critical)
+        icon = QMessageBox::Critical;
+    MsgBox(parent, notice.text, icon);
+}
+
+void closeWorkingWindow(QWidget* window)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        frame->close();
+    else
+        window->close();
+}
+
+} // namespace tavo
