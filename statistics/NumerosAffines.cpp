@@ -83,7 +83,7 @@ void NumerosAffines::createControls()
     Picture1 = new QFrame(this);
     Picture1->setObjectName("Picture1");
     setColours(Picture1, white, black);
-    place(Picture1, 120, 120, 7845, 1560);
+    place(Picture1, 120, 120, 7845, 1680);
     Label1 = label(Picture1, "Label1", "1");
     Label4 = label(Picture1, "Label4", "2");
     for (QLabel* digit : {Label1, Label4}) {
@@ -104,25 +104,25 @@ void NumerosAffines::createControls()
         note->setWordWrap(true);
         setColours(note, yellow);
     }
-    place(Label1, 120, 90, 240, 300);
-    place(Label2, 420, 90, 4000, 300);
-    place(Label4, 120, 390, 240, 300);
-    place(Label7, 420, 390, 4000, 300);
-    place(Label3, 120, 720, 7600, 360);
-    place(Label5, 120, 1080, 7600, 420);
+    place(Label1, 120, 60, 240, 300);
+    place(Label2, 420, 60, 4000, 300);
+    place(Label4, 120, 340, 240, 300);
+    place(Label7, 420, 340, 4000, 300);
+    place(Label3, 120, 660, 7600, 480);
+    place(Label5, 120, 1140, 7600, 480);
 
     Label6 = label(this, "Label6", QStringLiteral("Numéros Affines"));
     Label6->setFont(boldFont(14));
     setColours(Label6, white);
-    place(Label6, 120, 1800, 2900, 420);
+    place(Label6, 120, 1920, 2900, 420);
     Image6 = label(this, "Image6", QString());
     Image6->setPixmap(QIcon(QStringLiteral(":/tavo.svg")).pixmap(twips(420), twips(420)));
     Image6->setScaledContents(true);
-    place(Image6, 3195, 1800, 420, 420);
+    place(Image6, 3195, 1920, 420, 420);
 
     Toolbar1 = new NumberPicker(49, true, TileSet::Standard, this);
     Toolbar1->setObjectName("Toolbar1");
-    Toolbar1->move(twips(120), twips(2340));
+    Toolbar1->move(twips(120), twips(2460));
     m_cycle = new SelectionCycle(*Toolbar1, m_selection, Refusal::BeforeImage);
     connect(m_cycle, &SelectionCycle::selectionChanged, this,
             &NumerosAffines::Toolbar1_ButtonClick);
@@ -133,9 +133,9 @@ void NumerosAffines::createControls()
     Recherche = button(this, "Recherche", QStringLiteral("&Chercher"));
     Efface = button(this, "Efface", QStringLiteral("&Effacer la sélection"));
     Quitter = button(this, "Quitter", QStringLiteral("<<  &Quitter"));
-    place(Recherche, 120, 4140, 3495, 420);
-    place(Efface, 120, 4680, 3495, 420);
-    place(Quitter, 120, 5640, 1800, 420);
+    place(Recherche, 120, 4260, 3495, 420);
+    place(Efface, 120, 4800, 3495, 420);
+    place(Quitter, 120, 5700, 1800, 420);
     connect(Recherche, &QPushButton::clicked, this, &NumerosAffines::Recherche_Click);
     connect(Efface, &QPushButton::clicked, this, &NumerosAffines::Efface_Click);
     connect(Quitter, &QPushButton::clicked, this, &NumerosAffines::Quitter_Click);
@@ -146,10 +146,10 @@ void NumerosAffines::createControls()
     Grille->setCols(3);
     Grille->setFixedCols(1);
     Grille->setRows(2);
-    Grille->setColWidth(0, 1050);
-    Grille->setColWidth(1, 1050);
-    Grille->setColWidth(2, 1050);
-    place(Grille, 3840, 1800, 4125, 4260);
+    Grille->setColWidth(0, 1250);
+    Grille->setColWidth(1, 1250);
+    Grille->setColWidth(2, 1250);
+    place(Grille, 3840, 1920, 4125, 4200);
 
     // The slots lie below the bottom edge: the picks show on the buttons only.
     for (int i = 0; i < int(Label8.size()); ++i) {

@@ -104,11 +104,11 @@ void TirGrou::createControls()
                                    "tiennent pas compte du numéro de la chance"));
     Label14->setWordWrap(true);
     setColours(Label14, white);
-    place(Label1, 120, 90, 240, 300);
-    place(Label2, 420, 90, 5000, 300);
-    place(Label4, 120, 420, 240, 300);
-    place(Label7, 420, 420, 5000, 300);
-    place(Label14, 120, 780, 7900, 330);
+    place(Label1, 120, 60, 240, 300);
+    place(Label2, 420, 60, 5000, 300);
+    place(Label4, 120, 360, 240, 300);
+    place(Label7, 420, 360, 5000, 300);
+    place(Label14, 120, 680, 7900, 480);
 
     Toolbar1 = new NumberPicker(49, true, TileSet::Standard, this);
     Toolbar1->setObjectName("Toolbar1");
@@ -207,9 +207,11 @@ void TirGrou::Recherche_Click()
     if (result.found != 0) {
         if (module.ListerDates == 1) {
             Picture2->show();
+            // Items built apart and then added: thousands of dates list at once.
             for (const QDate& date : result.dates) {
-                auto* item = new QListWidgetItem(longDate(date), Liste);
+                auto* item = new QListWidgetItem(longDate(date));
                 item->setData(Qt::UserRole, date);
+                Liste->addItem(item);
             }
         }
         Label8->setText(plainText(result.found));

@@ -11,11 +11,25 @@ namespace tavo {
 
 namespace {
 
-// A draw's value as in its search text: the digits of its signed text, two at least.
+// A draw's value as in its search text: the digits of its signed text, two at least. Written
+// digit by digit for the stored values, since the search builds a text for every draw.
 void appendValue(QString& text, int value)
 {
-    text += twoDigitText(value);
+    if (value >= 0 && value <= 99) {
+        text += QLatin1Char(char('0' + value / 10));
+        text += QLatin1Char(char('0' + value % 10));
+    } else {
+        text += twoDigitText(value);
+    }
     text += QLatin1Char(',');
+}
+
+void fillSearchText(QString& text, const Draw& draw)
+{
+    text.clear();
+    for (int value : draw.numeros)
+        appendValue(text, value);
+    appendValue(text, draw.NumeroChance);
 }
 
 } // namespace
@@ -36,9 +50,7 @@ QString drawSearchText(const Draw& draw)
 {
     QString text;
     text.reserve(18);
-    for (int value : draw.numeros)
-        appendValue(text, value);
-    appendValue(text, draw.NumeroChance);
+    fillSearchText(text, draw);
     return text;
 }
 
@@ -65,8 +77,10 @@ GroupSearchResult ChercheSortieGroupe(const std::vector<Draw>& draws, const QStr
     GroupSearchResult result;
     result.drawsSearched = qint64(draws.size());
     qint64 found = 0;
+    QString text;
+    text.reserve(18);
     for (const Draw& draw : draws) {
-        const QString text = drawSearchText(draw);
+        fillSearchText(text, draw);
         bool all = true;
         for (qsizetype t = 0; t < tested && all; ++t)
             all = text.contains(tokens.at(t));
