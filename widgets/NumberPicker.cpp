@@ -31,6 +31,9 @@ NumberPicker::NumberPicker(int buttonCount, bool withAbout, TileSet tiles, QWidg
     for (int n = 1; n <= last; ++n) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("N%1").arg(n));
+        // The button shows only a picture: a screen reader reads its number or what it opens.
+        button->setAccessibleName(n == aboutButton && m_hasAbout ? QStringLiteral("A Propos")
+                                                                 : QString::number(n));
         button->setAutoRaise(false);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setFixedSize(buttonWidth, buttonHeight);

@@ -456,6 +456,22 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    void moreDrawsThanTheCountsHold()
+    {
+        MessageCatcher catcher;
+        start(std::vector<Draw>(32768, draw({1, 2, 3, 4, 5}, 6)));
+        QCOMPARE(catcher.messages().size(), 1);
+        NumerosAffines* window = open();
+        click(window, 1);
+        QTest::mouseClick(window->Recherche, Qt::LeftButton);
+        QCOMPARE(catcher.messages().size(), 2);
+        QCOMPARE(catcher.messages()[1].icon, QMessageBox::Critical);
+        QVERIFY2(catcher.messages()[1].text.contains("32768"),
+                 qPrintable(catcher.messages()[1].text));
+        QCOMPARE(window->Grille->rows(), 2);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     void quitterCloses()
     {
         start(fiveDraws());

@@ -273,6 +273,8 @@ private slots:
         for (QLabel* slot : window->Label3)
             QVERIFY(slot->y() >= window->height());
         QVERIFY(window->Toolbar1->hasAboutButton());
+        QCOMPARE(window->Toolbar1->findChild<QToolButton*>("N7")->accessibleName(), "7");
+        QCOMPARE(window->Toolbar1->findChild<QToolButton*>("N50")->accessibleName(), "A Propos");
         // The toolbar button runs the same command.
         m_main->FermeFenetres();
         QCoreApplication::processEvents();
@@ -420,6 +422,28 @@ private slots:
         QCOMPARE(window->Label8->text(), "3");
         QCOMPARE(window->Label12->text(), "75,");
         QCOMPARE(window->Label9->text(), "0");
+    }
+
+    void moreDrawsThanTheCountsHold()
+    {
+        MessageCatcher catcher;
+        start(std::vector<Draw>(32768, Draw{QDate(2020, 1, 1), {1, 2, 3, 4, 5}, 6}));
+        // The start-up already said that it cannot count the draws.
+        QCOMPARE(catcher.messages().size(), 1);
+        TirGrou* window = open();
+        click(window, 1);
+        QTest::mouseClick(window->Recherche, Qt::LeftButton);
+        QCOMPARE(catcher.messages().size(), 2);
+        QCOMPARE(catcher.messages()[1].icon, QMessageBox::Critical);
+        QVERIFY2(catcher.messages()[1].text.contains("32767"),
+                 qPrintable(catcher.messages()[1].text));
+        QVERIFY(window->Picture2->isHidden());
+        // A group that no draw holds is still searched.
+        click(window, 1);
+        click(window, 40);
+        QTest::mouseClick(window->Recherche, Qt::LeftButton);
+        QCOMPARE(catcher.messages().size(), 3);
+        QCOMPARE(catcher.messages()[2].text, "Pas de sorties groupées des numéros sélectionnés\n");
     }
 
     void pressOnADateShowsItsDraw()
