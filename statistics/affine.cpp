@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/textforms.h"
 #include "database/database.h"
+#include "statistics/groupsearch.h"
 
 #include <QLocale>
 
@@ -60,12 +61,15 @@ double rateValue(const QString& rateText)
     return ok ? value : 0;
 }
 
-bool CompteAffines(const std::vector<int>& Choix, const std::vector<Draw>& draws,
-                   StatTable& StatNumeros, qint16& NbTirages)
+namespace {
+
+// The counts and rates of the draws that may hold the choice, over `stored` draws in all.
+bool countAffines(const std::vector<int>& Choix, const std::vector<Draw>& draws, qint64 stored,
+                  StatTable& StatNumeros, qint16& NbTirages)
 {
-    if (draws.empty())
+    if (stored == 0)
         return false;
-    const qint16 total = drawCount16(qint64(draws.size()));
+    const qint16 total = drawCount16(stored);
 
     std::array<qint64, 50> counts{};
     const int k = int(Choix.size());
@@ -112,10 +116,23 @@ bool CompteAffines(const std::vector<int>& Choix, const std::vector<Draw>& draws
     return true;
 }
 
+} // namespace
+
+bool CompteAffines(const std::vector<int>& Choix, const std::vector<Draw>& draws,
+                   StatTable& StatNumeros, qint16& NbTirages)
+{
+    return countAffines(Choix, draws, qint64(draws.size()), StatNumeros, NbTirages);
+}
+
 bool CompteAffines(const std::vector<int>& Choix, Database& db, StatTable& StatNumeros,
                    qint16& NbTirages)
 {
-    return CompteAffines(Choix, drawsInDateOrder(db), StatNumeros, NbTirages);
+    const qint64 stored = drawCount(db);
+    if (stored == 0)
+        return false;
+    drawCount16(stored);
+    return countAffines(Choix, Choix.empty() ? drawsInDateOrder(db) : drawsHolding(db, Choix[0]),
+                        stored, StatNumeros, NbTirages);
 }
 
 QList<QStringList> affineRows(const StatTable& StatNumeros)

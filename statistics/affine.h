@@ -35,7 +35,8 @@ double rateValue(const QString& rateText);
 bool CompteAffines(const std::vector<int>& Choix, const std::vector<Draw>& draws,
                    StatTable& StatNumeros, qint16& NbTirages);
 
-// The same over the whole history of the database.
+// The same over the whole history of the database; the draws without the first chosen number,
+// which add nothing, stay in the database.
 bool CompteAffines(const std::vector<int>& Choix, Database& db, StatTable& StatNumeros,
                    qint16& NbTirages);
 

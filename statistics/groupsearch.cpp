@@ -5,6 +5,8 @@
 #include "core/textforms.h"
 #include "database/database.h"
 
+#include <QSqlQuery>
+
 #include <limits>
 
 namespace tavo {
@@ -100,7 +102,36 @@ GroupSearchResult ChercheSortieGroupe(const std::vector<Draw>& draws, const QStr
 GroupSearchResult ChercheSortieGroupe(Database& db, const QString& selection, qint16 count,
                                       bool listDates)
 {
-    return ChercheSortieGroupe(drawsInDateOrder(db), selection, count, listDates);
+    const QStringList tokens = selectionTokens(selection);
+    // A token of two digits and a comma stands for one number; any other text is compared with
+    // every draw.
+    const bool narrowed = count >= 1 && !tokens.isEmpty() && tokens.front().size() == 3 &&
+                          tokens.front().at(0).isDigit() && tokens.front().at(1).isDigit();
+    const qint64 stored = drawCount(db);
+    GroupSearchResult result = ChercheSortieGroupe(
+        narrowed ? drawsHolding(db, tokens.front().left(2).toInt()) : drawsInDateOrder(db),
+        selection, count, listDates);
+    result.drawsSearched = stored;
+    return result;
+}
+
+std::vector<Draw> drawsHolding(Database& db, int number)
+{
+    QSqlQuery query = db.prepare(QStringLiteral(
+        "SELECT DateTirage, numero1, numero2, numero3, numero4, numero5, NumeroChance FROM "
+        "Sorties WHERE ? IN (numero1, numero2, numero3, numero4, numero5, NumeroChance) "
+        "ORDER BY DateTirage, rowid"));
+    db.run(query, {number});
+    std::vector<Draw> draws;
+    while (query.next()) {
+        Draw draw;
+        draw.DateTirage = QDate::fromString(query.value(0).toString(), Qt::ISODate);
+        for (int i = 0; i < 5; ++i)
+            draw.numeros[i] = query.value(i + 1).toInt();
+        draw.NumeroChance = query.value(6).toInt();
+        draws.push_back(draw);
+    }
+    return draws;
 }
 
 QString groupRateText(double found, double shownDrawCount, qint64 drawsSearched)

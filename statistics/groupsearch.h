@@ -28,7 +28,7 @@ QStringList selectionTokens(const QString& selection);
 struct GroupSearchResult {
     qint16 found = 0;         // how many draws hold the group
     std::vector<QDate> dates; // their dates, oldest first, when the dates were asked for
-    qint64 drawsSearched = 0; // how many draws the search walked
+    qint64 drawsSearched = 0; // how many draws the search went through: all that are stored
 };
 
 // Walks the draws in the order given and keeps those whose search text holds the first `count`
@@ -37,9 +37,14 @@ struct GroupSearchResult {
 GroupSearchResult ChercheSortieGroupe(const std::vector<Draw>& draws, const QString& selection,
                                       qint16 count, bool listDates);
 
-// The same over the whole history of the database, in date order.
+// The same over the whole history of the database, in date order. Only the draws that hold the
+// first chosen number can match: the database hands over those alone, and the texts decide.
 GroupSearchResult ChercheSortieGroupe(Database& db, const QString& selection, qint16 count,
                                       bool listDates);
+
+// The draws whose six values hold the number, in date order: all that a search for a group with
+// that number has to look at.
+std::vector<Draw> drawsHolding(Database& db, int number);
 
 // The rate shown beside the count: the draws found as a percentage of the stored draws that the
 // window shows, or of the draws the search walked when it shows 0 (a count that nothing has set

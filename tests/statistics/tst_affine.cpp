@@ -5,9 +5,11 @@
 #include "app/windows.h"
 #include "core/errors.h"
 #include "database/draws.h"
+#include "database/rebuild.h"
 #include "statistics/affine.h"
 #include "statistics/NumerosAffines.h"
 #include "tests/dialogs.h"
+#include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
 #include "widgets/Grid.h"
 #include "widgets/NumberPicker.h"
@@ -192,6 +194,32 @@ private slots:
         TriReussite(49, expected);
         for (int i = 1; i <= 49; ++i)
             QCOMPARE(table[i].Numero, expected[i].Numero);
+    }
+
+    void databaseSearchMatchesTheSearchOverEveryDraw()
+    {
+        QTemporaryDir dir;
+        Database db(dir.filePath("Tavo.Mdb"));
+        {
+            Transaction transaction(db);
+            DrawWriter writer(db);
+            int position = 0;
+            for (const fixtures::ResultLine& line : fixtures::generateResults(700, 4242))
+                writer.append(stagedDraw(++position, line[2],
+                                         {line[4], line[5], line[6], line[7], line[8]}, line[9]));
+            transaction.commit();
+        }
+        const std::vector<Draw> all = drawsInDateOrder(db);
+        for (const std::vector<int>& choix :
+             std::vector<std::vector<int>>{{7}, {3}, {10, 44}, {5, 9}, {1, 2, 3}, {49, 8}}) {
+            StatTable fromDatabase, overAll;
+            qint16 nbDatabase = 0, nbAll = 0;
+            QVERIFY(CompteAffines(choix, db, fromDatabase, nbDatabase));
+            QVERIFY(CompteAffines(choix, all, overAll, nbAll));
+            QCOMPARE(nbDatabase, qint16(700));
+            QCOMPARE(nbAll, qint16(700));
+            QCOMPARE(affineRows(fromDatabase), affineRows(overAll));
+        }
     }
 
     void emptyHistoryChangesNothing()

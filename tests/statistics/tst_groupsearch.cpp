@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/textforms.h"
 #include "database/draws.h"
+#include "database/rebuild.h"
 #include "statistics/groupsearch.h"
 #include "statistics/TirGrou.h"
 #include "tests/dialogs.h"
@@ -46,6 +47,18 @@ std::vector<QDate> datesOf(std::initializer_list<int> indexes)
     for (int i : indexes)
         dates.push_back(fixtureDraws()[i].DateTirage);
     return dates;
+}
+
+// Generated draws, stored in the order of the results file, newest first.
+void storeGenerated(Database& db, int count)
+{
+    Transaction transaction(db);
+    DrawWriter writer(db);
+    int position = 0;
+    for (const fixtures::ResultLine& line : fixtures::generateResults(count, 8008))
+        writer.append(stagedDraw(++position, line[2], {line[4], line[5], line[6], line[7], line[8]},
+                                 line[9]));
+    transaction.commit();
 }
 
 } // namespace
@@ -165,6 +178,26 @@ private slots:
         QFETCH(qint64, searched);
         QFETCH(QString, expected);
         QCOMPARE(groupRateText(found, shown, searched), expected);
+    }
+
+    void databaseSearchMatchesTheSearchOverEveryDraw()
+    {
+        QTemporaryDir dir;
+        Database db(dir.filePath("Tavo.Mdb"));
+        storeGenerated(db, 700);
+        const std::vector<Draw> all = drawsInDateOrder(db);
+        const QList<QStringList> picks = {
+            {"7"}, {"3"}, {"10", "44"}, {"5", "9", "0", "0", "0"}, {"1", "2", "3"}, {"49"}};
+        for (const QStringList& pick : picks) {
+            const QString selection = tavo::selectionText(pick);
+            const qint16 count = qint16(selectionTokens(selection).size());
+            const GroupSearchResult fromDatabase = ChercheSortieGroupe(db, selection, count, true);
+            const GroupSearchResult overAll = ChercheSortieGroupe(all, selection, count, true);
+            QCOMPARE(fromDatabase.found, overAll.found);
+            QCOMPARE(fromDatabase.dates, overAll.dates);
+            QCOMPARE(fromDatabase.drawsSearched, qint64(700));
+        }
+        QVERIFY(ChercheSortieGroupe(db, "07,", 1, false).found > 0);
     }
 
     void numbersOfADate()
