@@ -1,3 +1,4 @@
+// The affine numbers window; see NumerosAffines.h.
 #include "statistics/NumerosAffines.h"
 
 #include "app/MDITavo.h"

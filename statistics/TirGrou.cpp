@@ -1,3 +1,4 @@
+// The group search window; see TirGrou.h.
 #include "statistics/TirGrou.h"
 
 #include "app/MDITavo.h"
