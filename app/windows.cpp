@@ -5,6 +5,8 @@
 #include "history/TirSais.h"
 #include "history/TirSup.h"
 #include "statistics/NumPref.h"
+#include "statistics/NumerosAffines.h"
+#include "statistics/TirGrou.h"
 
 namespace tavo {
 
@@ -15,6 +17,8 @@ void registerWorkingWindows(MDITavo& window)
     window.registerWindow("TirSais", [](MDITavo& w) { return new TirSais(w); });
     window.registerWindow("TirModi", [](MDITavo& w) { return new TirModi(w); });
     window.registerWindow("TirSup", [](MDITavo& w) { return new TirSup(w); });
+    window.registerWindow("TirGrou", [](MDITavo& w) { return new TirGrou(w); });
+    window.registerWindow("NumerosAffines", [](MDITavo& w) { return new NumerosAffines(w); });
 }
 
 } // namespace tavo
