@@ -77,12 +77,13 @@ Grid* grid(QWidget* parent, const char* name, const QString& format, int rows,
     g->setFont(font);
     g->horizontalHeader()->setFont(font);
     g->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+    // A display only: no row is ever shown selected.
+    g->setSelectionMode(QAbstractItemView::NoSelection);
     g->setFormatString(format);
     g->setRows(rows);
     g->setFixedCols(1);
     g->setClicksEnabled(false);
     g->setFocusPolicy(Qt::NoFocus);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
     g->setTextElideMode(Qt::ElideNone);
     g->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
