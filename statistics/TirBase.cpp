@@ -93,11 +93,10 @@ Grid* grid(QWidget* parent, const char* name, const QString& format, int rows,
     const QStringList titles = format.split(QLatin1Char('|'));
     int width = 2 * g->frameWidth();
     for (int c = 0; c < titles.size(); ++c) {
-        int column = 0;
         QString title = titles.at(c);
         while (title.endsWith(QLatin1Char(' ')))
             title.chop(1);
-        column = metrics.horizontalAdvance(title) + 8;
+        int column = metrics.horizontalAdvance(title) + 8;
         for (const QString& sample : samples.at(std::size_t(c)))
             column = std::max(column, metrics.horizontalAdvance(sample) + 8);
         g->setColumnWidth(c, column);
