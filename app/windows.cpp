@@ -4,8 +4,9 @@
 #include "history/TirModi.h"
 #include "history/TirSais.h"
 #include "history/TirSup.h"
-#include "statistics/NumPref.h"
 #include "statistics/NumerosAffines.h"
+#include "statistics/NumPref.h"
+#include "statistics/TirBase.h"
 #include "statistics/TirGrou.h"
 
 namespace tavo {
@@ -19,6 +20,7 @@ void registerWorkingWindows(MDITavo& window)
     window.registerWindow("TirSup", [](MDITavo& w) { return new TirSup(w); });
     window.registerWindow("TirGrou", [](MDITavo& w) { return new TirGrou(w); });
     window.registerWindow("NumerosAffines", [](MDITavo& w) { return new NumerosAffines(w); });
+    window.registerWindow("TirBase", [](MDITavo& w) { return new TirBase(w); });
 }
 
 } // namespace tavo

@@ -62,11 +62,11 @@ QString joined(bool negative, const Decimal& decimal, const QString& separator)
     return text;
 }
 
-// Rounds halves away from zero on the shortest decimal form of the value, so that 12.345 (held as
-// 12.3449999...) gives 12.35 as the user expects.
+// Rounds halves away from zero on the 15-digit form that the other texts print, so that a half the
+// program computes slightly below (23 / 80 * 100 is 28.749999999999996) rounds up as it reads.
 QString rateText(double value, int decimals)
 {
-    const Decimal exact = decimalOf(std::fabs(value), QLocale::FloatingPointShortest);
+    const Decimal exact = printedDigits(value);
     QByteArray digits = exact.whole + exact.fraction.left(decimals);
     const qsizetype fractionSize = std::min<qsizetype>(exact.fraction.size(), decimals);
     if (exact.fraction.size() > decimals && exact.fraction.at(decimals) >= '5') {
@@ -94,7 +94,7 @@ QString rateText(double value, int decimals)
 
 bool isIgnoredInNumber(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == u' ' || c == u'\t' || c == u'\n';
 }
 
 } // namespace

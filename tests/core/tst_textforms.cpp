@@ -128,7 +128,7 @@ void TestCore::leadingValue_data()
 
     QTest::newRow("question mark") << "?" << 0.0;
     QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("blanks only") << " \t\r\n" << 0.0;
+    QTest::newRow("blanks only") << " \t\n" << 0.0;
     QTest::newRow("letters end the number") << "17abc" << 17.0;
     QTest::newRow("second point ends it") << "3.5.2" << 3.5;
     QTest::newRow("comma is no separator") << ",5" << 0.0;
@@ -141,7 +141,9 @@ void TestCore::leadingValue_data()
     QTest::newRow("blank between digits") << " 1 2" << 12.0;
     QTest::newRow("blank after sign") << "- 5" << -5.0;
     QTest::newRow("blank around point") << "1 . 5" << 1.5;
-    QTest::newRow("tabs and line ends") << "\t4\r\n2" << 42.0;
+    QTest::newRow("tabs and line feeds") << "\t4\n2" << 42.0;
+    QTest::newRow("carriage return ends it") << "12\r5" << 12.0;
+    QTest::newRow("carriage return first") << "\r5" << 0.0;
     QTest::newRow("sign alone") << "-" << 0.0;
     QTest::newRow("point alone") << "." << 0.0;
     QTest::newRow("two signs") << "+-3" << 0.0;
@@ -194,13 +196,24 @@ void TestCore::rateText1_data()
     QTest::newRow("half of shortest form") << 0.05 << ",1";
     QTest::newRow("half held below in binary") << 12.35 << "12,4";
     QTest::newRow("below the half") << 0.0499 << ",";
-    QTest::newRow("below the half in shortest form") << 0.1499999999999999 << ",1";
     QTest::newRow("negative half away from zero") << -0.25 << "-,3";
     QTest::newRow("negative whole") << -12.0 << "-12,";
     QTest::newRow("negative rounds to zero") << -0.04 << ",";
     QTest::newRow("negative zero") << -0.0 << ",";
     QTest::newRow("tiny") << 1e-20 << ",";
     QTest::newRow("large, no exponent") << 1e20 << "100000000000000000000,";
+    // Rates as the program computes them, count / draws * 100: halves held just below in binary
+    // round up like the plain text of the same value reads.
+    QTest::newRow("23 of 80") << 23.0 / 80 * 100 << "28,8";
+    QTest::newRow("41 of 80") << 41.0 / 80 * 100 << "51,3";
+    QTest::newRow("29 of 400") << 29.0 / 400 * 100 << "7,3";
+    QTest::newRow("255 of 400") << 255.0 / 400 * 100 << "63,8";
+    QTest::newRow("1 of 8") << 1.0 / 8 * 100 << "12,5";
+    QTest::newRow("1 of 16") << 1.0 / 16 * 100 << "6,3";
+    QTest::newRow("2 of 3") << 2.0 / 3 * 100 << "66,7";
+    QTest::newRow("1 of 3") << 1.0 / 3 * 100 << "33,3";
+    QTest::newRow("12 of 1523") << 12.0 / 1523 * 100 << ",8";
+    QTest::newRow("1 of 2500") << 1.0 / 2500 * 100 << ",";
 }
 
 void TestCore::rateText1()
@@ -228,6 +241,14 @@ void TestCore::rateText2_data()
     QTest::newRow("carry drops a zero") << 0.095 << ",1";
     QTest::newRow("negative half") << -0.005 << "-,01";
     QTest::newRow("negative rounds to zero") << -0.004 << ",";
+    QTest::newRow("23 of 160") << 23.0 / 160 * 100 << "14,38";
+    QTest::newRow("29 of 800") << 29.0 / 800 * 100 << "3,63";
+    QTest::newRow("87 of 160") << 87.0 / 160 * 100 << "54,38";
+    QTest::newRow("1 of 8") << 1.0 / 8 * 100 << "12,5";
+    QTest::newRow("2 of 3") << 2.0 / 3 * 100 << "66,67";
+    QTest::newRow("1 of 3") << 1.0 / 3 * 100 << "33,33";
+    QTest::newRow("1 of 6") << 1.0 / 6 * 100 << "16,67";
+    QTest::newRow("12 of 1523") << 12.0 / 1523 * 100 << ",79";
 }
 
 void TestCore::rateText2()
