@@ -6,6 +6,7 @@
 #include "statistics/ChartPicture.h"
 #include "statistics/historyview.h"
 #include "statistics/ratechart.h"
+#include "widgets/background.h"
 #include "widgets/Grid.h"
 #include "widgets/messages.h"
 #include "widgets/twips.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -212,6 +214,12 @@ QSize TirBase::minimumSizeHint() const
 {
     // The window's height follows its frame: the chart lies below what the closed height shows.
     return {twips(clientWidth), 0};
+}
+
+void TirBase::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintBackground(painter, *this);
 }
 
 void TirBase::showEvent(QShowEvent* event)
