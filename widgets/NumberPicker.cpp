@@ -31,7 +31,8 @@ NumberPicker::NumberPicker(int buttonCount, bool withAbout, TileSet tiles, QWidg
     for (int n = 1; n <= last; ++n) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("N%1").arg(n));
-        button->setAccessibleName(n == aboutButton ? QStringLiteral("A Propos") : QString::number(n));
+        button->setAccessibleName(n == aboutButton ? QStringLiteral("A Propos")
+                                                   : QString::number(n));
         button->setAutoRaise(false);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setFixedSize(buttonWidth, buttonHeight);
