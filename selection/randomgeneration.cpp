@@ -177,21 +177,20 @@ Combinaison GenereCombinaison(qint16 mode, const QString& countText, int zone,
     result.numeros = drawing.values();
     result.chance = chance;
     result.numbersText = texteCombinaison(result.numeros);
-    result.chanceText = plainText(chance);
+    result.chanceText = QString::number(chance);
     result.draws = drawing.draws();
     return result;
 }
 
 QString texteCombinaison(const std::array<int, 5>& numbers)
 {
-    QString text;
-    for (int n : numbers) {
-        QString digits = signedText(n).mid(1);
-        if (digits.size() == 1)
-            digits.prepend(QLatin1Char(' '));
-        text += digits + QLatin1Char(',');
+    // Written digit by digit: the generation runs many times a second and the text is fixed.
+    QString text(14, QLatin1Char(','));
+    for (int i = 0; i < 5; ++i) {
+        const int n = numbers[i];
+        text[3 * i] = n >= 10 ? QLatin1Char(char('0' + n / 10 % 10)) : QLatin1Char(' ');
+        text[3 * i + 1] = QLatin1Char(char('0' + n % 10));
     }
-    text.chop(1);
     return text;
 }
 
