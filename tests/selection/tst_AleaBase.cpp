@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSet>
 #include <QToolBar>
 #include <QtTest>
 
@@ -425,6 +426,35 @@ private slots:
         QCOMPARE(text(alea, "Label14"), QString());
         QCOMPARE(details(alea), QStringList(6, "||"));
         QVERIFY(!control<QPushButton>(alea, "Generer")->isEnabled());
+    }
+
+    // Three numbers never came out: three rows, ten characters, and rows 3 and 4 left as they
+    // were; the chance row stands in row 5 all the same.
+    void threeNeverDrawnInTheDetails()
+    {
+        std::vector<Draw> draws;
+        for (int d = 0; d < 9; ++d)
+            draws.push_back(draw(QDate(2024, 1, 1).addDays(d),
+                                 {d * 5 + 1, d * 5 + 2, d * 5 + 3, d * 5 + 4, d * 5 + 5}, 1));
+        draws.push_back(draw(QDate(2024, 2, 1), {46, 1, 2, 3, 4}, 2));
+        WindowFixture fixture(draws);
+        auto* alea = fixture.open<AleaBase>("AleaBase");
+        click(alea, "SansReus");
+        click(alea, "Generer");
+        const QStringList rows = details(alea);
+        QCOMPARE(text(alea, "Label14").size(), 10);
+        QSet<QString> numbers;
+        for (int i = 0; i < 3; ++i) {
+            numbers.insert(rows[i].section('|', 0, 0));
+            QCOMPARE(rows[i].section('|', 1), QString("0|0"));
+        }
+        QCOMPARE(numbers, (QSet<QString>{"47", "48", "49"}));
+        QCOMPARE(rows[3], QString("||"));
+        QCOMPARE(rows[4], QString("||"));
+        QCOMPARE(rows[5].section('|', 1), QString("0|,"));
+        const int chance = rows[5].section('|', 0, 0).toInt();
+        QVERIFY(chance >= 3 && chance <= 10);
+        QCOMPARE(text(alea, "Label24"), rows[5].section('|', 0, 0));
     }
 
     // With no draw stored the window opens, and a generation says there is nothing to select.
