@@ -4,6 +4,8 @@
 #include "history/TirModi.h"
 #include "history/TirSais.h"
 #include "history/TirSup.h"
+#include "selection/AleaBase.h"
+#include "selection/AleaOrdi.h"
 #include "statistics/NumerosAffines.h"
 #include "statistics/NumPref.h"
 #include "statistics/TirBase.h"
@@ -21,6 +23,8 @@ void registerWorkingWindows(MDITavo& window)
     window.registerWindow("TirGrou", [](MDITavo& w) { return new TirGrou(w); });
     window.registerWindow("NumerosAffines", [](MDITavo& w) { return new NumerosAffines(w); });
     window.registerWindow("TirBase", [](MDITavo& w) { return new TirBase(w); });
+    window.registerWindow("AleaBase", [](MDITavo& w) { return new AleaBase(w); });
+    window.registerWindow("AleaOrdi", [](MDITavo& w) { return new AleaOrdi(w); });
 }
 
 } // namespace tavo

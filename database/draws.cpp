@@ -101,6 +101,18 @@ std::vector<DrawRow> drawsOn(Database& db, const QDate& date)
     return rows;
 }
 
+std::vector<Draw> drawsSince(Database& db, const QDate& date)
+{
+    if (!date.isValid())
+        throw DataError(QStringLiteral("La date de début de la sélection n'est pas une date."));
+    QSqlQuery query = db.prepare(selectDraws + "WHERE DateTirage >= ? ORDER BY DateTirage, rowid");
+    db.run(query, {date.toString(Qt::ISODate)});
+    std::vector<Draw> draws;
+    while (query.next())
+        draws.push_back(readDraw(query));
+    return draws;
+}
+
 bool rewriteDraw(Database& db, qint64 rowId, const Draw& loaded, const std::array<int, 5>& numeros,
                  int numeroChance)
 {

@@ -50,6 +50,11 @@ struct DrawRow {
 // The draws of one date, in the order stored, read whole: no result set stays open afterwards.
 std::vector<DrawRow> drawsOn(Database& db, const QDate& date);
 
+// The draws on or after a date, in date order and, within a date, in the order stored, read whole.
+// The date is bound as a full date, so every year compares as itself. Throws DataError for an
+// invalid date.
+std::vector<Draw> drawsSince(Database& db, const QDate& date);
+
 // Rewrites the five main numbers and the chance number of row `rowId`, but only while that row
 // still holds `loaded` (its date and its six numbers as they were read). Returns false, having
 // changed nothing, when no such row is stored any more. The new numbers are the caller's to check.

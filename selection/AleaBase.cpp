@@ -1,0 +1,338 @@
+#include "selection/AleaBase.h"
+
+#include "app/MDITavo.h"
+#include "core/errors.h"
+#include "core/textforms.h"
+#include "database/module1.h"
+#include "selection/selectionwidgets.h"
+#include "widgets/messages.h"
+#include "widgets/pointer.h"
+#include "widgets/twips.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+namespace tavo {
+
+namespace {
+
+struct Help {
+    const char* first;
+    const char* second;
+};
+
+const Help helps[] = {
+    {"Numéros possedant la frequence de sortie", "la plus forte depuis la date sélectionnée."},
+    {"Numéros possedant la frequence de sortie", "la plus faible depuis la date sélectionnée."},
+    {"Ces numéros ne sont jamais sortis depuis", "la date sélectionnée."},
+    {"Je fais mon enquête et vous donne les", "résultats que je préfère. Bonne chance"},
+};
+
+QFont helpFont()
+{
+    QFont font;
+    font.setPointSizeF(7.5);
+    return font;
+}
+
+QFont resultFont()
+{
+    QFont font;
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+QLabel* detail(QWidget* parent, const QString& name)
+{
+    QLabel* label = makeLabel(parent, name);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    setBackground(label, Qt::white);
+    return label;
+}
+
+} // namespace
+
+AleaBase::AleaBase(MDITavo& window)
+    : AleaBase(window.module())
+{
+}
+
+AleaBase::AleaBase(Module1& module, QWidget* parent)
+    : QWidget(parent)
+    , m_module(module)
+{
+    setWindowTitle(QStringLiteral("Numéros Générés  à partir de la Base de Données"));
+    setWindowIcon(QIcon(QStringLiteral(":/tavo.svg")));
+    setFixedSize(twips(9360), twips(4905));
+    setFont(windowFont());
+    createControls();
+    Form_Load();
+}
+
+void AleaBase::createControls()
+{
+    auto* ground = new WindowGround(this);
+    ground->setGeometry(rect());
+
+    Picture2 = new Panel(this, QStringLiteral("Picture2"));
+    place(Picture2, 120, 120, 3615, 4455);
+    Picture4 = new Panel(this, QStringLiteral("Picture4"));
+    place(Picture4, 5625, 120, 3615, 4455);
+
+    Label1 = makeLabel(Picture2, "Label1", QStringLiteral("Votre Choix"));
+    underline(Label1);
+    place(Label1, 120, 60, 2000, 240);
+    Picture1 = new MethodBox(
+        Picture2, {"Chauds", "Froids", "SansReus", "JePense"},
+        {QStringLiteral("Numéros CHAUDS depuis..."), QStringLiteral("Numéros FROIDS depuis..."),
+         QStringLiteral("Sans réussite depuis..."), QStringLiteral("Les Numéros que je pense")},
+        3375);
+    Picture1->move(twips(120), twips(330));
+    connect(Picture1, &MethodBox::chosen, this, &AleaBase::Methode_Click);
+    connect(Picture1, &MethodBox::pointerMoved, this, &AleaBase::Methode_MouseMove);
+
+    Label2 = makeLabel(Picture2, "Label2", QStringLiteral("Sélection de Date"));
+    place(Label2, 120, 2175, 3375, 225);
+    Combo1 = new QComboBox(Picture2);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // The list can hold tens of thousands of dates: its width is set here, never measured.
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo1->setMaxVisibleItems(12);
+    place(Combo1, 120, 2400, 3375, 330);
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, &AleaBase::Combo1_Click);
+
+    const struct {
+        QLabel** caption;
+        const char* captionName;
+        const char* text;
+        QLabel** value;
+        const char* valueName;
+    } rows[] = {
+        {&Label8, "Label8", "Date début", &Label6, "Label6"},
+        {&Label5, "Label5", "Date finale", &Label9, "Label9"},
+        {&Label10, "Label10", "Total Tirages ", &Label11, "Label11"},
+        {&Label12, "Label12", "Tirages sélectionnés", &Label13, "Label13"},
+    };
+    int top = 2790;
+    for (const auto& row : rows) {
+        *row.caption = makeLabel(Picture2, row.captionName, QString::fromUtf8(row.text));
+        place(*row.caption, 120, top, 1680, 240);
+        *row.value = makeLabel(Picture2, row.valueName);
+        place(*row.value, 1860, top, 1635, 240);
+        top += 240;
+    }
+
+    Label7 = makeLabel(Picture2, "Label7", QStringLiteral("Description des fonctions"));
+    underline(Label7);
+    place(Label7, 120, 3780, 3375, 225);
+    Label3 = makeLabel(Picture2, "Label3");
+    Label3->setFont(helpFont());
+    place(Label3, 60, 4005, 3495, 210);
+    Label3->hide();
+    Label4 = makeLabel(Picture2, "Label4");
+    Label4->setFont(helpFont());
+    place(Label4, 60, 4215, 3495, 210);
+    Label4->hide();
+
+    Annuler = new QPushButton(QStringLiteral("Annuler l'opération"), Picture4);
+    Annuler->setObjectName(QStringLiteral("Annuler"));
+    place(Annuler, 120, 120, 1620, 390);
+    connect(Annuler, &QPushButton::clicked, this, &AleaBase::Annuler_Click);
+    Generer = new QPushButton(QStringLiteral("Générér"), Picture4);
+    Generer->setObjectName(QStringLiteral("Generer"));
+    place(Generer, 1875, 120, 1620, 390);
+    Generer->setEnabled(false);
+    connect(Generer, &QPushButton::clicked, this, &AleaBase::Generer_Click);
+
+    Label15 = makeLabel(Picture4, "Label15", QStringLiteral("Numéros générés"));
+    place(Label15, 120, 600, 2025, 225);
+    Label14 = makeLabel(Picture4, "Label14");
+    resultLook(Label14, resultFont());
+    place(Label14, 120, 825, 2025, 330);
+    Label23 = makeLabel(Picture4, "Label23", QStringLiteral("Numéro Chance"));
+    place(Label23, 2235, 600, 1260, 225);
+    Label24 = makeLabel(Picture4, "Label24");
+    resultLook(Label24, resultFont());
+    place(Label24, 2235, 825, 1260, 330);
+
+    Label16 = makeLabel(Picture4, "Label16", QStringLiteral("Détails"));
+    underline(Label16);
+    place(Label16, 120, 1275, 1500, 225);
+    const int columns[] = {120, 1275, 2430};
+    Label17 = makeLabel(Picture4, "Label17", QStringLiteral("Numéro"));
+    Label18 = makeLabel(Picture4, "Label18", QStringLiteral("Sorties"));
+    Label19 = makeLabel(Picture4, "Label19", QStringLiteral("Réussite %"));
+    for (int c = 0; c < 3; ++c) {
+        QLabel* title = std::array<QLabel*, 3>{Label17, Label18, Label19}[c];
+        title->setAlignment(Qt::AlignCenter);
+        place(title, columns[c], 1530, 1065, 225);
+    }
+    Label25 = makeLabel(Picture4, "Label25", QStringLiteral("Numéro Chance"));
+    Label25->setAlignment(Qt::AlignCenter);
+    place(Label25, 120, 3210, 3375, 225);
+    for (int i = 0; i < 6; ++i) {
+        const int rowTop = i < 5 ? 1770 + i * 270 : 3450;
+        Label20[i] = detail(Picture4, QStringLiteral("Label20(%1)").arg(i));
+        Label21[i] = detail(Picture4, QStringLiteral("Label21(%1)").arg(i));
+        Label22[i] = detail(Picture4, QStringLiteral("Label22(%1)").arg(i));
+        place(Label20[i], columns[0], rowTop, 1065, 255);
+        place(Label21[i], columns[1], rowTop, 1065, 255);
+        place(Label22[i], columns[2], rowTop, 1065, 255);
+    }
+
+    Image6 = makeLabel(this, "Image6");
+    Image6->setPixmap(QIcon(QStringLiteral(":/tavo.svg")).pixmap(QSize(64, 64)));
+    Image6->setScaledContents(true);
+    place(Image6, 4200, 2640, 960, 960);
+    Quitter = new QPushButton(QStringLiteral("<< &Retour"), this);
+    Quitter->setObjectName(QStringLiteral("Quitter"));
+    place(Quitter, 3855, 4125, 1650, 420);
+    connect(Quitter, &QPushButton::clicked, this, &AleaBase::Quitter_Click);
+}
+
+void AleaBase::Form_Load()
+{
+    try {
+        m_dates = loadHistoryDates(*m_module.BaseDonnees);
+    } catch (const Error& error) {
+        MsgBox(this, error.message(), QMessageBox::Critical);
+    }
+    // One model filled at once: thirty thousand single insertions would each notify the list.
+    auto* model = new QStandardItemModel(int(m_dates.dates.size()), 1, Combo1);
+    for (int i = 0; i < int(m_dates.dates.size()); ++i) {
+        auto* item = new QStandardItem(m_dates.labels.at(i));
+        item->setData(m_dates.dates[std::size_t(i)], Qt::UserRole);
+        model->setItem(i, item);
+    }
+    Combo1->setModel(model);
+    Combo1->setCurrentIndex(m_dates.dates.empty() ? -1 : 0);
+    Combo1->setEditText(m_dates.first);
+    Label6->setText(Combo1->currentText());
+    Label9->setText(m_dates.last);
+    Label11->setText(plainText(double(m_dates.total)));
+    if (!m_dates.dates.empty())
+        openSelection(m_dates.dates.front());
+    Label13->setText(plainText(double(m_dates.total)));
+    m_TypeTirage = AucuneMethode;
+}
+
+void AleaBase::openSelection(const QDate& start)
+{
+    try {
+        m_TirSelection = drawsSince(*m_module.BaseDonnees, start);
+    } catch (const Error& error) {
+        m_TirSelection.clear();
+        MsgBox(this, error.message(), QMessageBox::Critical);
+    }
+}
+
+void AleaBase::Combo1_Click(int index)
+{
+    if (index < 0 || index >= Combo1->count())
+        return;
+    // The date comes from the entry, never from its text.
+    const QDate start = Combo1->itemData(index, Qt::UserRole).toDate();
+    Label6->setText(Combo1->itemText(index));
+    openSelection(start);
+    Label13->setText(plainText(double(m_TirSelection.size())));
+}
+
+void AleaBase::Methode_Click(int i)
+{
+    Picture1->setEnabled(false);
+    m_TypeTirage = qint16(i + 1);
+    Generer->setEnabled(true);
+}
+
+void AleaBase::Methode_MouseMove(int i)
+{
+    Picture1->showLinesOf(i);
+    Label3->setText(QString::fromUtf8(helps[i].first));
+    Label3->show();
+    Label4->setText(QString::fromUtf8(helps[i].second));
+    Label4->show();
+}
+
+void AleaBase::Generer_Click()
+{
+    if (m_TypeTirage == AucuneMethode)
+        return;
+    Sablier();
+    Generer->setEnabled(false);
+    try {
+        const SelectionOutcome outcome =
+            GenereSelection(m_TypeTirage, m_TirSelection, m_module.StatNumeros, m_module.StatChance,
+                            fromSource(m_module.Aleatoire), Combo1->currentText());
+        defaultPointer();
+        if (outcome.proposition)
+            showProposition(*outcome.proposition);
+        else
+            MsgBox(this, outcome.message, QMessageBox::Information);
+    } catch (const Error& error) {
+        defaultPointer();
+        MsgBox(this, error.message(), QMessageBox::Critical);
+    }
+    defaultPointer();
+}
+
+void AleaBase::showProposition(const Proposition& proposition)
+{
+    Label14->setText(proposition.numbersText);
+    for (std::size_t j = 0; j < proposition.mainRows.size() && j < 5; ++j) {
+        Label20[j]->setText(proposition.mainRows[j].numero);
+        Label21[j]->setText(proposition.mainRows[j].sorties);
+        Label22[j]->setText(proposition.mainRows[j].reussite);
+    }
+    Label20[5]->setText(proposition.chanceRow.numero);
+    Label21[5]->setText(proposition.chanceRow.sorties);
+    Label22[5]->setText(proposition.chanceRow.reussite);
+    Label24->setText(Label20[5]->text());
+}
+
+void AleaBase::emptyResults()
+{
+    Label13->clear();
+    Label14->clear();
+    Label24->clear();
+    for (int i = 0; i < 6; ++i) {
+        Label20[i]->clear();
+        Label21[i]->clear();
+        Label22[i]->clear();
+    }
+}
+
+void AleaBase::Annuler_Click()
+{
+    Picture1->setEnabled(true);
+    Picture1->hideLines();
+    Generer->setEnabled(false);
+    m_TypeTirage = AucuneMethode;
+    Combo1->setCurrentIndex(m_dates.dates.empty() ? -1 : 0);
+    Combo1->setEditText(m_dates.first);
+    Label6->setText(Combo1->currentText());
+    // What the window shows is what a generation uses: the selection since the first date.
+    if (!m_dates.dates.empty())
+        openSelection(m_dates.dates.front());
+    else
+        m_TirSelection.clear();
+    emptyResults();
+}
+
+void AleaBase::Quitter_Click()
+{
+    m_TypeTirage = AucuneMethode;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+} // namespace tavo

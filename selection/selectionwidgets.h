@@ -1,0 +1,87 @@
+// The pieces the two selection windows share: their backgrounds, the method box with its red
+// marker strokes and pointer-move help, and the placing of controls in twips.
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace tavo {
+
+// Positions and sizes in twips, as the windows were laid out.
+void place(QWidget* widget, int left, int top, int width, int height);
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {});
+
+void setTextColour(QWidget* widget, const QColor& colour);
+void setBackground(QWidget* widget, const QColor& colour);
+
+// Underlined title labels of the panels.
+void underline(QLabel* label);
+
+// The framed, centred result labels: red text on light yellow.
+void resultLook(QLabel* label, const QFont& font);
+
+extern const QColor lightYellow;
+
+// The captions' font of both windows, small enough for their fixed layout.
+QFont windowFont();
+
+// A window's own ground: the main window's picture, blue-violet to light cyan.
+class WindowGround : public QWidget {
+public:
+    explicit WindowGround(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A light blue panel with the working windows' soft gradient.
+class Panel : public QFrame {
+public:
+    Panel(QWidget* parent, const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The white box of method buttons, one above the other, each with a red stroke on its left and
+// one on its right (Line1 and Line2 for the first button, and so on), hidden until the pointer
+// moves over the button. While the box is disabled its buttons take neither clicks nor pointer
+// moves.
+class MethodBox : public QFrame {
+    Q_OBJECT
+
+public:
+    // Button i (from 0) has names[i] and captions[i]; the box is `width` twips wide.
+    MethodBox(QWidget* parent, const QStringList& names, const QStringList& captions,
+              int widthInTwips);
+
+    QPushButton* button(int i) const { return m_buttons.at(std::size_t(i)); }
+    int buttonCount() const { return int(m_buttons.size()); }
+    // Line k, from 1.
+    QFrame* line(int k) const { return m_lines.at(std::size_t(k - 1)); }
+
+    // Shows the two strokes of button i and hides every other one.
+    void showLinesOf(int i);
+    void hideLines();
+
+signals:
+    void chosen(int i);
+    void pointerMoved(int i);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<QPushButton*> m_buttons;
+    std::vector<QFrame*> m_lines;
+};
+
+} // namespace tavo
