@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace tavo {
 
 namespace {
@@ -182,51 +184,63 @@ QByteArray secondPass(const QByteArray& marked)
     return normalised;
 }
 
-std::vector<FileFields> dataLines(const QByteArray& normalised)
+std::vector<QByteArray> dataLines(const QByteArray& normalised)
 {
     std::vector<QByteArray> lines = importLines(normalised);
-    std::vector<FileFields> fields;
-    if (lines.empty())
+    if (!lines.empty())
+        lines.erase(lines.begin());
+    return lines;
+}
+
+FileFields fieldsOf(const QByteArray& line)
+{
+    FileFields fields;
+    if (line.isEmpty())
         return fields;
-    fields.reserve(lines.size() - 1);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        FileFields line;
-        if (!lines[i].isEmpty()) {
-            const QList<QByteArray> parts = lines[i].split(';');
-            line.assign(parts.begin(), parts.end());
-        }
-        fields.push_back(std::move(line));
-    }
+    const QList<QByteArray> parts = line.split(';');
+    fields.assign(parts.begin(), parts.end());
     return fields;
 }
 
-void stageFileLines(Database& db, const std::vector<FileFields>& lines)
+void stageFileLines(Database& db, const std::vector<QByteArray>& lines)
 {
     const QStringList columns = schema::stagingColumns();
-    const auto columnCount = std::size_t(columns.size());
+    const int columnCount = int(columns.size());
     int number = 1; // the header is line 1
-    for (const FileFields& line : lines) {
+    for (const QByteArray& line : lines) {
         ++number;
-        if (line.size() > columnCount)
+        const qsizetype fields = line.isEmpty() ? 0 : line.count(';') + 1;
+        if (fields > columnCount)
             throw DataError(QStringLiteral("La ligne %1 du fichier a %2 champs : la table Tavo "
                                            "n'a que %3 colonnes.")
                                 .arg(number)
-                                .arg(line.size())
+                                .arg(fields)
                                 .arg(columnCount));
     }
 
     QStringList marks;
-    for (qsizetype k = 0; k < columns.size(); ++k)
+    for (int k = 0; k < columnCount; ++k)
         marks << QStringLiteral("?");
     QSqlQuery insert = db.prepare(QStringLiteral("INSERT INTO Tavo (") + columns.join(", ") +
                                   ") VALUES (" + marks.join(", ") + ")");
     const QVariant unset;
-    for (const FileFields& line : lines) {
+    for (const QByteArray& line : lines) {
         // The file is single-byte text: each field becomes text as Latin-1 here, where it is
         // stored, and nowhere before.
-        for (std::size_t k = 0; k < columnCount; ++k)
-            insert.bindValue(int(k),
-                             k < line.size() ? QVariant(QString::fromLatin1(line[k])) : unset);
+        int k = 0;
+        if (!line.isEmpty()) {
+            const char* field = line.constData();
+            const char* const end = field + line.size();
+            for (;;) {
+                const char* const stop = std::find(field, end, ';');
+                insert.bindValue(k++, QString::fromLatin1(field, stop - field));
+                if (stop == end)
+                    break;
+                field = stop + 1;
+            }
+        }
+        while (k < columnCount)
+            insert.bindValue(k++, unset);
         db.run(insert);
     }
 }
@@ -242,7 +256,7 @@ void importResultsFile(Database& db, const QString& path, TaskHost& host)
     const QByteArray bytes = readWhole(path);
     refuseBinary(bytes);
     const QByteArray normalised = secondPass(firstPass(bytes, host));
-    const std::vector<FileFields> lines = dataLines(normalised);
+    const std::vector<QByteArray> lines = dataLines(normalised);
     if (lines.empty())
         throw DataError(QStringLiteral("Le fichier ne contient aucun tirage après son en-tête."));
     if (qint64(lines.size()) > maximumStagedDraws)

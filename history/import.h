@@ -42,12 +42,16 @@ std::vector<QByteArray> importLines(const QByteArray& text);
 // empty line, or a file that was imported already and so ends its lines with a carriage return).
 QByteArray secondPass(const QByteArray& marked);
 
-// Third pass: the lines after the header, each split at every ";" (an empty line has no field).
-std::vector<FileFields> dataLines(const QByteArray& normalised);
+// Third pass: the lines after the header.
+std::vector<QByteArray> dataLines(const QByteArray& normalised);
 
-// Stores each line into a new row of the staging table, field k into column k; the columns past
-// the last field stay empty. Throws DataError for a line with more fields than there are columns.
-void stageFileLines(Database& db, const std::vector<FileFields>& lines);
+// The fields of a line, split at every ";"; an empty line has no field.
+FileFields fieldsOf(const QByteArray& line);
+
+// Stores each line into a new row of the staging table, in order, field k into column k; the
+// columns past the last field stay empty. Throws DataError, having stored nothing, for a line
+// with more fields than the table has columns.
+void stageFileLines(Database& db, const std::vector<QByteArray>& lines);
 
 // The whole import of the file `path`: its passes in memory, then in one transaction the staging
 // table emptied and filled, Sorties and the group tables emptied, and PrepareBase. Only once that

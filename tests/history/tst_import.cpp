@@ -76,8 +76,8 @@ private slots:
         const QByteArray normalised = secondPass(marked);
         QCOMPARE(normalised, rewritten);
         QList<QList<QByteArray>> fields;
-        for (const FileFields& line : dataLines(normalised))
-            fields << asList(line);
+        for (const QByteArray& line : dataLines(normalised))
+            fields << asList(fieldsOf(line));
         QCOMPARE(fields, rows);
     }
 
@@ -141,7 +141,8 @@ private slots:
     {
         QTemporaryDir dir;
         Database db(dir.filePath("Tavo.Mdb"));
-        stageFileLines(db, {{"2012037", "LUNDI", "20120326", "", "36"}, {}, {"d\xe9j\xe0"}});
+        // Bytes that the text of a statement would have to quote are stored as they are.
+        stageFileLines(db, {"2012037;LUNDI\t;20120326;;36", "", "d\xe9j\xe0;a\"b\\c;'"});
         QSqlQuery query =
             db.execute("SELECT annee_numero_de_tirage, jour_de_tirage, date_de_tirage, "
                        "date_de_forclusion, boule_1, boule_2, devise FROM Tavo ORDER BY rowid");
@@ -154,20 +155,23 @@ private slots:
         }
         const QString null = QStringLiteral("(null)");
         QCOMPARE(rows, (QList<QStringList>{
-                           {"2012037", "LUNDI", "20120326", "", "36", null, null},
+                           {"2012037", "LUNDI\t", "20120326", "", "36", null, null},
                            {null, null, null, null, null, null, null},
-                           {QStringLiteral("déjà"), null, null, null, null, null, null}}));
+                           {QStringLiteral("déjà"), "a\"b\\c", "'", null, null, null, null}}));
     }
 
     void moreFieldsThanColumnsStagesNothing()
     {
         QTemporaryDir dir;
         Database db(dir.filePath("Tavo.Mdb"));
-        FileFields tooMany(26, "1");
-        QVERIFY_THROWS_EXCEPTION(DataError, stageFileLines(db, {FileFields(25, "1"), tooMany}));
+        const QByteArray full = QByteArray("1;").repeated(24) + "1";
+        QVERIFY_THROWS_EXCEPTION(DataError, stageFileLines(db, {full, full + ";"}));
         QCOMPARE(db.rowCount("Tavo"), 0);
-        stageFileLines(db, {FileFields(25, "1")});
-        QCOMPARE(db.rowCount("Tavo"), 1);
+        stageFileLines(db, {full});
+        QSqlQuery query = db.execute("SELECT annee_numero_de_tirage, devise FROM Tavo");
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), "1");
+        QCOMPARE(query.value(1).toString(), "1");
     }
 
     void texts()
