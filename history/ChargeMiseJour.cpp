@@ -59,12 +59,11 @@ ChargeMiseJour::ChargeMiseJour(MDITavo& main)
     palette.setColor(QPalette::Base, QColor(255, 255, 192));
     Text1->setPalette(palette);
     Text1->setReadOnly(true);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The instructions end every line, the last one included, with a line end.
     QString instructions = importInstructions();
     instructions.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text1->setPlainText(instructions);
-    place(Text1, 120, 120, 7560, 6480);
+    place(Text1, 120, 120, 7545, 6480);
 
     Image6 = new QLabel(this);
     Image6->setObjectName(QStringLiteral("Image6"));
@@ -79,7 +78,7 @@ ChargeMiseJour::ChargeMiseJour(MDITavo& main)
     Line[2] = line(this, "Line3", black);
     Line[3] = line(this, "Line4", black);
     // Lines five pixels wide: the top and bottom sides red, the left and right ones black.
-    const int left = twips(7980), right = twips(11220), top = twips(1440), bottom = twips(3540);
+    const int left = twips(7785), right = twips(11280), top = twips(1440), bottom = twips(3540);
     Line[0]->setGeometry(left, top, right - left + 5, 5);
     Line[1]->setGeometry(left, bottom, right - left + 5, 5);
     Line[2]->setGeometry(left, top, 5, bottom - top + 5);
@@ -87,11 +86,11 @@ ChargeMiseJour::ChargeMiseJour(MDITavo& main)
 
     ImportFichier = new QPushButton(QStringLiteral("Importer le fichier d'internet"), this);
     ImportFichier->setObjectName(QStringLiteral("ImportFichier"));
-    place(ImportFichier, 8280, 1800, 2820, 555);
+    place(ImportFichier, 7935, 1800, 3255, 555);
 
     Cmd_Importation = new QPushButton(QStringLiteral("Mise à jour de la base de données"), this);
     Cmd_Importation->setObjectName(QStringLiteral("Cmd_Importation"));
-    place(Cmd_Importation, 8280, 2640, 2820, 555);
+    place(Cmd_Importation, 7935, 2640, 3255, 555);
 
     Quitter = new QPushButton(QStringLiteral("<< Retour"), this);
     Quitter->setObjectName(QStringLiteral("Quitter"));
