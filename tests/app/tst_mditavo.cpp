@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QStatusBar>
 #include <QThread>
 #include <QToolBar>
@@ -211,6 +212,35 @@ private slots:
         QVERIFY(catcher.messages()[0].text.contains("n'est pas une base de données Tavo"));
         // The message's lines are shown as lines, without the carriage return.
         QVERIFY(!catcher.messages()[0].text.contains('\r'));
+        QCOMPARE(fileBytes(dbPath()), before);
+    }
+
+    void fileHeldByAnotherProgramIsReportedAsSuch()
+    {
+        {
+            Database db(dbPath());
+            appendDraw(db, {QDate(2012, 3, 26), {36, 14, 49, 29, 13}, 6});
+        }
+        const QByteArray before = fileBytes(dbPath());
+        {
+            // Another program holds the file in a transaction of its own.
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-program");
+            other.setDatabaseName(dbPath());
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+            MessageCatcher catcher;
+            MDITavo window;
+            QVERIFY(!window.Load(m_dir->path()));
+            QCOMPARE(catcher.messages().size(), 1);
+            const QString text = catcher.messages()[0].text;
+            QVERIFY2(text.contains("est utilisée par un autre programme : réessayez quand il sera "
+                                   "fermé."),
+                     qPrintable(text));
+            QVERIFY2(!text.contains("n'est pas une base de données Tavo"), qPrintable(text));
+            QSqlQuery(other).exec("ROLLBACK");
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other-program");
         QCOMPARE(fileBytes(dbPath()), before);
     }
 

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QThread>
 #include <QtTest>
@@ -401,6 +402,40 @@ private slots:
         QCOMPARE(folderFiles(), files);
         QVERIFY(!m_window->progressWindow());
         QVERIFY(window->Cmd_Importation->isEnabled());
+    }
+
+    void databaseHeldByAnotherProgram()
+    {
+        const QByteArray file = goodFile(30, 4);
+        writeFile(m_file, file);
+        const QStringList tables = snapshot(db());
+        ChargeMiseJour* window = openImport();
+        MessageCatcher catcher;
+        {
+            // A reader holds a transaction: the import's commit cannot get the file.
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-program");
+            other.setDatabaseName(db().path());
+            QVERIFY(other.open());
+            QSqlQuery read(other);
+            QVERIFY(read.exec("BEGIN"));
+            QVERIFY(read.exec("SELECT COUNT(*) FROM Sorties"));
+            read.finish();
+            QTest::mouseClick(window->Cmd_Importation, Qt::LeftButton);
+            QSqlQuery(other).exec("ROLLBACK");
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other-program");
+        QCOMPARE(catcher.messages().size(), 1);
+        QCOMPARE(catcher.messages()[0].text, shownFailureText());
+        QCOMPARE(snapshot(db()), tables);
+        // The file is replaced only after the commit, which did not happen.
+        QCOMPARE(fileBytes(m_file), file);
+        QCOMPARE(folderFiles(), (QStringList{"Tavo.Mdb", "Tavo.csv"}));
+        // Once the other program has let go, the same file imports.
+        QTest::mouseClick(window->Cmd_Importation, Qt::LeftButton);
+        QCOMPARE(catcher.messages().size(), 2);
+        QCOMPARE(catcher.messages()[1].text, importSuccessText());
+        QCOMPARE(drawCount(db()), 30);
     }
 
     void windowClosedDuringAnImport_data()
