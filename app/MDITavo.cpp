@@ -82,7 +82,15 @@ MDITavo::MDITavo(QWidget* parent)
     setCommandsEnabled(true);
 }
 
-MDITavo::~MDITavo() = default;
+MDITavo::~MDITavo()
+{
+    // The working windows and the progress window borrow Module1, a member that dies before
+    // QWidget deletes the children: they close and go first, while everything they use lives.
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        sub->close();
+        delete sub;
+    }
+}
 
 void MDITavo::createMenus()
 {
@@ -265,10 +273,14 @@ bool MDITavo::Load(const QString& folder)
 
 void MDITavo::closeEvent(QCloseEvent* event)
 {
-    if (m_rebuilding)
+    if (m_rebuilding) {
         event->ignore();
-    else
-        QMainWindow::closeEvent(event);
+        return;
+    }
+    // Every child window closes with the main window: a long operation of a working window that
+    // lets events run sees its window closed and stops before the program ends.
+    m_area->closeAllSubWindows();
+    QMainWindow::closeEvent(event);
 }
 
 void MDITavo::registerWindow(const QString& name, WindowFactory factory)

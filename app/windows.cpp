@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include "app/MDITavo.h"
+#include "history/ChargeMiseJour.h"
 #include "history/TirModi.h"
 #include "history/TirSais.h"
 #include "history/TirSup.h"
@@ -25,6 +26,7 @@ void registerWorkingWindows(MDITavo& window)
     window.registerWindow("TirBase", [](MDITavo& w) { return new TirBase(w); });
     window.registerWindow("AleaBase", [](MDITavo& w) { return new AleaBase(w); });
     window.registerWindow("AleaOrdi", [](MDITavo& w) { return new AleaOrdi(w); });
+    window.registerWindow("ChargeMiseJour", [](MDITavo& w) { return new ChargeMiseJour(w); });
 }
 
 } // namespace tavo

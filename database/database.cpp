@@ -18,6 +18,40 @@ QString newConnectionName()
     static std::atomic<int> counter{0};
     return QStringLiteral("tavo-%1").arg(++counter);
 }
+
+// The primary result code of SQLite behind an error (the driver reports extended codes), or -1.
+int primaryCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : -1;
+}
+
+enum class Fault { Busy, InputOutput, NotADatabase, Damaged, Other };
+
+Fault faultOf(const QSqlError& error)
+{
+    switch (primaryCode(error)) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return Fault::Busy;
+    case 10: // SQLITE_IOERR
+    case 13: // SQLITE_FULL
+    case 14: // SQLITE_CANTOPEN
+        return Fault::InputOutput;
+    case 26: // SQLITE_NOTADB
+        return Fault::NotADatabase;
+    case 11: // SQLITE_CORRUPT
+        return Fault::Damaged;
+    default:
+        return Fault::Other;
+    }
+}
+
+QString notTavoText(const QString& path)
+{
+    return QStringLiteral("Le fichier %1 n'est pas une base de données Tavo").arg(path);
+}
 } // namespace
 
 Database::Database(const QString& path)
@@ -27,10 +61,12 @@ Database::Database(const QString& path)
     const bool isNew = !QFileInfo::exists(path);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(path);
+    // A lock held by another program makes a statement fail after this wait, not hang the window.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     try {
         if (!m_db.open())
             fail(QStringLiteral("La base de données %1 ne peut pas être ouverte.").arg(path),
-                 m_db.lastError().text());
+                 m_db.lastError());
         if (isNew)
             createSchema();
         else
@@ -56,9 +92,31 @@ void Database::close()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-void Database::fail(const QString& what, const QString& detail) const
+void Database::fail(const QString& what, const QSqlError& error) const
 {
-    throw DatabaseError(detail.isEmpty() ? what : what + "\n\r" + detail);
+    const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    QString message;
+    switch (faultOf(error)) {
+    case Fault::Busy:
+        // Not a fault of the file: the user only has to close the other program.
+        throw DatabaseError(
+            QStringLiteral("La base de données %1 est utilisée par un autre programme : "
+                           "réessayez quand il sera fermé.")
+                .arg(m_path));
+    case Fault::InputOutput:
+        message = QStringLiteral("Erreur d'entrée-sortie sur la base de données %1.").arg(m_path);
+        break;
+    case Fault::NotADatabase:
+        message = notTavoText(m_path) + QLatin1Char('.');
+        break;
+    case Fault::Damaged:
+        message = QStringLiteral("La base de données %1 est endommagée.").arg(m_path);
+        break;
+    case Fault::Other:
+        message = what;
+        break;
+    }
+    throw DatabaseError(detail.isEmpty() ? message : message + "\n\r" + detail);
 }
 
 void Database::createSchema()
@@ -71,45 +129,61 @@ void Database::createSchema()
 
 void Database::checkSchema()
 {
-    // Reading the table list is the first real read of the file: a file that is not a database
-    // at all fails here.
-    QSqlQuery tables(m_db);
-    if (!tables.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
-        fail(QStringLiteral("Le fichier %1 n'est pas une base de données Tavo.").arg(m_path),
-             tables.lastError().text());
+    // Every read below is checked: a file that cannot be read now (held by another program, an
+    // input/output error) is reported as such, and only a file that really lacks a piece of the
+    // schema is "not a Tavo database".
+    const QString failed =
+        QStringLiteral("La base de données %1 ne peut pas être lue.").arg(m_path);
+    const auto rows = [this, &failed](const QString& sql, const QVariant& value = {}) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            fail(failed, query.lastError());
+        if (value.isValid())
+            query.addBindValue(value);
+        if (!query.exec())
+            fail(failed, query.lastError());
+        QStringList values;
+        while (query.next())
+            values << query.value(0).toString();
+        if (query.lastError().isValid())
+            fail(failed, query.lastError());
+        return values;
+    };
 
-    const QString notTavo =
-        QStringLiteral("Le fichier %1 n'est pas une base de données Tavo : ").arg(m_path);
+    // The first real read of the file: a file that is not a database at all fails here.
+    rows(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+
+    const QString notTavo = notTavoText(m_path) + QStringLiteral(" : ");
     for (const schema::TableColumns& required : schema::requiredTables()) {
-        const QSqlRecord record = m_db.record(required.table);
-        if (record.isEmpty())
-            fail(notTavo + QStringLiteral("la table %1 manque.").arg(required.table), {});
+        const QStringList columns =
+            rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), required.table);
+        if (columns.isEmpty())
+            throw DatabaseError(notTavo +
+                                QStringLiteral("la table %1 manque.").arg(required.table));
         for (const QString& column : required.columns) {
-            if (record.indexOf(column) < 0)
-                fail(notTavo + QStringLiteral("la colonne %1 de la table %2 manque.")
-                                   .arg(column, required.table),
-                     {});
+            if (!columns.contains(column, Qt::CaseInsensitive))
+                throw DatabaseError(notTavo + QStringLiteral("la colonne %1 de la table %2 manque.")
+                                                  .arg(column, required.table));
         }
     }
 
-    QSqlQuery index(m_db);
-    index.exec(QStringLiteral("SELECT 1 FROM sqlite_master AS m, pragma_index_info(m.name) AS i "
-                              "WHERE m.type = 'index' AND m.tbl_name = 'Sorties' "
-                              "AND i.name = 'DateTirage'"));
-    if (!index.next())
-        fail(notTavo + QStringLiteral("l'index DateTirage de la table Sorties manque."), {});
+    if (rows(QStringLiteral("SELECT 1 FROM sqlite_master AS m, pragma_index_info(m.name) AS i "
+                            "WHERE m.type = 'index' AND m.tbl_name = 'Sorties' "
+                            "AND i.name = 'DateTirage'"))
+            .isEmpty())
+        throw DatabaseError(notTavo +
+                            QStringLiteral("l'index DateTirage de la table Sorties manque."));
 
     // The group tables are counted by key: each key must be unique for the counts to add up.
     for (int k = 2; k <= 5; ++k) {
-        QSqlQuery key(m_db);
-        key.exec(
-            QStringLiteral("SELECT 1 FROM pragma_index_list('Groupe%1') AS l WHERE l.\"unique\" "
-                           "AND (SELECT group_concat(name) FROM pragma_index_info(l.name)) = "
-                           "'Numeros'")
-                .arg(k));
-        if (!key.next())
-            fail(notTavo + QStringLiteral("la clé Numeros de la table Groupe%1 manque.").arg(k),
-                 {});
+        if (rows(QStringLiteral("SELECT 1 FROM pragma_index_list(?) AS l WHERE l.\"unique\" "
+                                "AND (SELECT group_concat(name) FROM pragma_index_info(l.name)) = "
+                                "'Numeros'"),
+                 QStringLiteral("Groupe%1").arg(k))
+                .isEmpty())
+            throw DatabaseError(
+                notTavo + QStringLiteral("la clé Numeros de la table Groupe%1 manque.").arg(k));
     }
 }
 
@@ -118,7 +192,7 @@ QSqlQuery Database::prepare(const QString& sql)
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        fail(QStringLiteral("Erreur de la base de données."), query.lastError().text());
+        fail(QStringLiteral("Erreur de la base de données."), query.lastError());
     return query;
 }
 
@@ -128,7 +202,7 @@ void Database::run(QSqlQuery& query, std::initializer_list<QVariant> values)
     for (const QVariant& value : values)
         query.bindValue(position++, value);
     if (!query.exec())
-        fail(QStringLiteral("Erreur de la base de données."), query.lastError().text());
+        fail(QStringLiteral("Erreur de la base de données."), query.lastError());
 }
 
 QSqlQuery Database::execute(const QString& sql)
@@ -144,21 +218,43 @@ qint64 Database::rowCount(const QString& table)
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
+void Database::control(const QString& sql)
+{
+    // Through a statement of our own rather than the driver's transaction calls, which drop the
+    // result code that tells a lock apart from other failures.
+    QSqlQuery query(m_db);
+    if (!query.exec(sql))
+        fail(QStringLiteral("Erreur de la base de données."), query.lastError());
+}
+
 void Database::beginTransaction()
 {
-    if (!m_db.transaction())
-        fail(QStringLiteral("Erreur de la base de données."), m_db.lastError().text());
+    control(m_depth == 0 ? QStringLiteral("BEGIN")
+                         : QStringLiteral("SAVEPOINT tavo_%1").arg(m_depth + 1));
+    ++m_depth;
 }
 
 void Database::commit()
 {
-    if (!m_db.commit())
-        fail(QStringLiteral("Erreur de la base de données."), m_db.lastError().text());
+    // A commit that fails leaves the transaction open, for the rollback that follows.
+    control(m_depth == 1 ? QStringLiteral("COMMIT")
+                         : QStringLiteral("RELEASE SAVEPOINT tavo_%1").arg(m_depth));
+    --m_depth;
 }
 
 void Database::rollback()
 {
-    m_db.rollback();
+    if (m_depth == 0)
+        return;
+    // Errors are ignored: after some failures SQLite has already undone the transaction itself.
+    QSqlQuery query(m_db);
+    if (m_depth == 1) {
+        query.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT tavo_%1").arg(m_depth));
+        query.exec(QStringLiteral("RELEASE SAVEPOINT tavo_%1").arg(m_depth));
+    }
+    --m_depth;
 }
 
 Transaction::Transaction(Database& db)

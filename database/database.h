@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -13,8 +14,9 @@ namespace tavo {
 class Database {
 public:
     // Opens the file; when it does not exist, creates it with the full schema and an empty history.
-    // Throws DatabaseError when the file cannot be opened or is not a Tavo database; an existing
-    // file is then left exactly as it was.
+    // Throws DatabaseError when the file cannot be opened, is held by another program, cannot be
+    // read or is not a Tavo database, each with its own message; an existing file is then left
+    // exactly as it was.
     explicit Database(const QString& path);
     ~Database();
 
@@ -35,22 +37,32 @@ public:
     // The number of rows of a table of the schema.
     qint64 rowCount(const QString& table);
 
+    // Transactions nest: the outermost one is a transaction of the file, each one inside it a
+    // savepoint, so that an inner rollback undoes only its own changes.
     void beginTransaction();
     void commit();
     void rollback();
+    int transactionDepth() const { return m_depth; }
+
+    // How long a statement waits for a lock that another program holds before it fails.
+    static constexpr int busyTimeoutMs = 250;
 
 private:
     void close();
     void createSchema();
     void checkSchema();
-    [[noreturn]] void fail(const QString& what, const QString& detail) const;
+    // Runs a statement of the transaction machinery.
+    void control(const QString& sql);
+    [[noreturn]] void fail(const QString& what, const QSqlError& error) const;
 
     QString m_path;
     QString m_connection;
     QSqlDatabase m_db;
+    int m_depth = 0;
 };
 
-// Runs a group of changes as one: rolls back on destruction unless commit() was called.
+// Runs a group of changes as one: rolls back on destruction unless commit() was called. Inside
+// another Transaction on the same database it is a savepoint of that one.
 class Transaction {
 public:
     explicit Transaction(Database& db);

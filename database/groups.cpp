@@ -1,5 +1,6 @@
 #include "database/groups.h"
 
+#include "core/errors.h"
 #include "core/textforms.h"
 
 #include <algorithm>
@@ -56,11 +57,67 @@ std::array<std::vector<QString>, 4> combinationKeys(const QString& texteTirage)
 
 void GroupCounts::add(const QString& texteTirage)
 {
-    const auto keys = combinationKeys(texteTirage);
-    for (int size = 0; size < 4; ++size) {
-        for (const QString& key : keys[size])
-            ++m_counts[size][key];
+    std::array<int, 5> numeros{};
+    for (int i = 0; i < 5; ++i) {
+        const QChar tens = texteTirage.size() > 3 * i ? texteTirage[3 * i] : QChar();
+        const QChar units = texteTirage.size() > 3 * i + 1 ? texteTirage[3 * i + 1] : QChar();
+        if (!tens.isDigit() || !units.isDigit() || tens.unicode() > '9' || units.unicode() > '9')
+            throw DataError(
+                QStringLiteral("Le texte de tirage « %1 » n'a pas cinq numéros de deux chiffres.")
+                    .arg(texteTirage));
+        numeros[i] = (tens.unicode() - '0') * 10 + (units.unicode() - '0');
     }
+    add(numeros);
+}
+
+void GroupCounts::add(const std::array<int, 5>& numeros)
+{
+    // Sorted first: every combination is then taken in ascending order, as its key is.
+    std::array<CombinationCode, 5> n;
+    for (int i = 0; i < 5; ++i) {
+        if (numeros[i] < 0 || numeros[i] > 99)
+            throw DataError(
+                QStringLiteral("Le numéro %1 ne s'écrit pas en deux chiffres.").arg(numeros[i]));
+        n[i] = CombinationCode(numeros[i]);
+    }
+    std::sort(n.begin(), n.end());
+    for (int a = 0; a < 5; ++a) {
+        for (int b = a + 1; b < 5; ++b) {
+            const CombinationCode pair = n[a] << 7 | n[b];
+            ++m_counts[0][pair];
+            for (int c = b + 1; c < 5; ++c) {
+                const CombinationCode triple = pair << 7 | n[c];
+                ++m_counts[1][triple];
+                for (int d = c + 1; d < 5; ++d) {
+                    const CombinationCode quadruple = triple << 7 | n[d];
+                    ++m_counts[2][quadruple];
+                    for (int e = d + 1; e < 5; ++e)
+                        ++m_counts[3][quadruple << 7 | n[e]];
+                }
+            }
+        }
+    }
+}
+
+namespace {
+// Appends the key text of a code: two digits a number, joined by ",".
+void appendKey(QByteArray& text, CombinationCode code, int size)
+{
+    for (int i = size - 1; i >= 0; --i) {
+        const auto number = int((code >> (7 * i)) & 0x7f);
+        text += char('0' + number / 10);
+        text += char('0' + number % 10);
+        if (i > 0)
+            text += ',';
+    }
+}
+} // namespace
+
+QString GroupCounts::keyText(CombinationCode code, int size)
+{
+    QByteArray text;
+    appendKey(text, code, size);
+    return QString::fromLatin1(text);
 }
 
 void addGroupCounts(Database& db, const GroupCounts& counts)
@@ -69,22 +126,25 @@ void addGroupCounts(Database& db, const GroupCounts& counts)
     // statement unpacks row by row: one statement per table, whatever the number of keys. Keys go
     // in sorted, so that the key-ordered tables are written front to back.
     for (int size = 2; size <= 5; ++size) {
-        const QHash<QString, int>& table = counts.table(size);
+        const QHash<CombinationCode, int>& table = counts.table(size);
         if (table.isEmpty())
             continue;
-        std::vector<QString> keys;
-        keys.reserve(table.size());
+        std::vector<std::pair<CombinationCode, int>> entries;
+        entries.reserve(table.size());
         for (auto it = table.cbegin(); it != table.cend(); ++it)
-            keys.push_back(it.key());
-        std::sort(keys.begin(), keys.end());
+            entries.emplace_back(it.key(), it.value());
+        std::sort(entries.begin(), entries.end());
 
         QByteArray json;
-        json.reserve(table.size() * (3 * size + 6));
+        json.reserve(entries.size() * (3 * size + 8) + 2);
         json += '{';
-        for (const QString& key : keys) {
+        for (const auto& [code, count] : entries) {
             if (json.size() > 1)
                 json += ',';
-            json += '"' + key.toLatin1() + "\":" + QByteArray::number(table.value(key));
+            json += '"';
+            appendKey(json, code, size);
+            json += "\":";
+            json += QByteArray::number(count);
         }
         json += '}';
 

@@ -20,14 +20,27 @@ QString TexteTirage(const std::array<int, 5>& numeros);
 // Index 0 holds the 10 pairs, 1 the 10 triples, 2 the 5 quadruples, 3 the quintuple.
 std::array<std::vector<QString>, 4> combinationKeys(const QString& texteTirage);
 
-// Counts of combination keys gathered in memory, one map per group table.
+// A combination of 2 to 5 numbers from 0 to 99 in ascending order, seven bits a number, the first
+// number highest: among combinations of one size the codes sort as their key texts do.
+using CombinationCode = quint64;
+
+// Counts of combinations gathered in memory, one map per group table, keyed by code: no text is
+// built until the counts are written.
 class GroupCounts {
 public:
+    // The draw text's five two-digit numbers (characters 1-2, 4-5, 7-8, 10-11, 13-14); throws
+    // DataError when one of them is not two digits.
     void add(const QString& texteTirage);
-    const QHash<QString, int>& table(int size) const { return m_counts[size - 2]; }
+    // Five numbers from 0 to 99, in any order; throws DataError for a number outside.
+    void add(const std::array<int, 5>& numeros);
+
+    const QHash<CombinationCode, int>& table(int size) const { return m_counts[size - 2]; }
+
+    // The key text of a code: its numbers as two-digit texts joined by ",".
+    static QString keyText(CombinationCode code, int size);
 
 private:
-    std::array<QHash<QString, int>, 4> m_counts;
+    std::array<QHash<CombinationCode, int>, 4> m_counts;
 };
 
 // Adds gathered counts to the group tables: a new key gets a row, a known key has its count raised.

@@ -125,7 +125,7 @@ void PrepareBase(Database& db, TaskHost& host)
                     throw DataError(QStringLiteral("Un tirage de la table Sorties n'a pas ses "
                                                    "cinq numéros."));
             }
-            counts.add(TexteTirage(numeros));
+            counts.add(numeros);
             host.Increment();
         }
     }

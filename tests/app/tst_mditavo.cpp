@@ -9,6 +9,7 @@
 #include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
 #include "widgets/longloop.h"
+#include "widgets/pointer.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -17,6 +18,7 @@
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QStatusBar>
 #include <QThread>
 #include <QToolBar>
@@ -49,6 +51,23 @@ public:
         setFixedSize(300, 200);
     }
     int serial;
+};
+
+// A working window that reads the shared state while it is destroyed, as a window that saves or
+// releases something on closing does.
+class ReaderWindow : public QWidget {
+public:
+    ReaderWindow(Module1& module, std::function<void(Module1&)> onDestroyed)
+        : m_module(module)
+        , m_onDestroyed(std::move(onDestroyed))
+    {
+        setFixedSize(300, 200);
+    }
+    ~ReaderWindow() override { m_onDestroyed(m_module); }
+
+private:
+    Module1& m_module;
+    std::function<void(Module1&)> m_onDestroyed;
 };
 
 } // namespace
@@ -193,6 +212,35 @@ private slots:
         QVERIFY(catcher.messages()[0].text.contains("n'est pas une base de données Tavo"));
         // The message's lines are shown as lines, without the carriage return.
         QVERIFY(!catcher.messages()[0].text.contains('\r'));
+        QCOMPARE(fileBytes(dbPath()), before);
+    }
+
+    void fileHeldByAnotherProgramIsReportedAsSuch()
+    {
+        {
+            Database db(dbPath());
+            appendDraw(db, {QDate(2012, 3, 26), {36, 14, 49, 29, 13}, 6});
+        }
+        const QByteArray before = fileBytes(dbPath());
+        {
+            // Another program holds the file in a transaction of its own.
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-program");
+            other.setDatabaseName(dbPath());
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+            MessageCatcher catcher;
+            MDITavo window;
+            QVERIFY(!window.Load(m_dir->path()));
+            QCOMPARE(catcher.messages().size(), 1);
+            const QString text = catcher.messages()[0].text;
+            QVERIFY2(text.contains("est utilisée par un autre programme : réessayez quand il sera "
+                                   "fermé."),
+                     qPrintable(text));
+            QVERIFY2(!text.contains("n'est pas une base de données Tavo"), qPrintable(text));
+            QSqlQuery(other).exec("ROLLBACK");
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other-program");
         QCOMPARE(fileBytes(dbPath()), before);
     }
 
@@ -616,8 +664,45 @@ private slots:
     {
         registerAll();
         m_window->M_StatToutes->trigger();
+        m_window->M_MiseJour->trigger();
+        const LoopWatch working(m_window->openWindow("TirBase"));
+        const LoopWatch import(m_window->openWindow("ChargeMiseJour"));
         m_window->M_FichierQuitter->trigger();
         QVERIFY(!m_window->isVisible());
+        // The child windows close with it, so that a loop that lets events run stops.
+        QVERIFY(!working.windowOpen());
+        QVERIFY(!import.windowOpen());
+    }
+
+    void windowsAreDestroyedBeforeTheSharedState()
+    {
+        int destroyed = 0;
+        bool databaseOpen = false;
+        QString folder;
+        qint64 draws = -1;
+        const auto reader = [&](Module1& module) {
+            ++destroyed;
+            databaseOpen = module.BaseDonnees != nullptr;
+            if (databaseOpen) {
+                folder = module.CheminAppli;
+                draws = drawCount(*module.BaseDonnees);
+            }
+        };
+        for (const QString& name : {QStringLiteral("TirBase"), QStringLiteral("ChargeMiseJour")}) {
+            m_window->registerWindow(
+                name, [&reader](MDITavo& main) { return new ReaderWindow(main.module(), reader); });
+        }
+        m_window->M_StatToutes->trigger();
+        m_window->M_MiseJour->trigger();
+        m_window->Depart("Tâche", 3, 1);
+        QPointer<Avance> avance = m_window->progressWindow();
+        m_window.reset();
+        QCOMPARE(destroyed, 2);
+        QVERIFY(databaseOpen);
+        QCOMPARE(folder, m_dir->path() + "/");
+        QCOMPARE(draws, 0);
+        QVERIFY(!avance);
+        tavo::defaultPointer();
     }
 };
 

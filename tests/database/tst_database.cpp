@@ -266,6 +266,53 @@ private slots:
         QCOMPARE(keys[3], (std::vector<QString>{"03,14,29,36,49"}));
     }
 
+    void countedKeysAreTheKeysOfTheDrawText_data()
+    {
+        QTest::addColumn<QString>("texteTirage");
+        QTest::newRow("as drawn") << "36,14,49,29,03";
+        QTest::newRow("extremes") << "49,01,48,02,25";
+        QTest::newRow("other separators") << "07-41/12.30 05";
+    }
+    void countedKeysAreTheKeysOfTheDrawText()
+    {
+        QFETCH(QString, texteTirage);
+        GroupCounts counts;
+        counts.add(texteTirage);
+        const auto keys = combinationKeys(texteTirage);
+        for (int size = 2; size <= 5; ++size) {
+            QStringList counted;
+            for (auto it = counts.table(size).cbegin(); it != counts.table(size).cend(); ++it) {
+                QCOMPARE(it.value(), 1);
+                counted << GroupCounts::keyText(it.key(), size);
+            }
+            counted.sort();
+            const auto& expected = keys[size - 2];
+            QCOMPARE(counted, QStringList(expected.begin(), expected.end()));
+        }
+        // The same numbers given as numbers count the same keys.
+        GroupCounts again;
+        again.add(texteTirage);
+        again.add({texteTirage.mid(0, 2).toInt(), texteTirage.mid(3, 2).toInt(),
+                   texteTirage.mid(6, 2).toInt(), texteTirage.mid(9, 2).toInt(),
+                   texteTirage.mid(12, 2).toInt()});
+        for (int size = 2; size <= 5; ++size) {
+            for (int count : again.table(size))
+                QCOMPARE(count, 2);
+        }
+    }
+
+    void drawTextsThatAreNotNumbersAreRefused()
+    {
+        GroupCounts counts;
+        QVERIFY_THROWS_EXCEPTION(DataError, counts.add(QString("01,02,03,04")));
+        QVERIFY_THROWS_EXCEPTION(DataError, counts.add(QString("01,02,3,,04,05")));
+        QVERIFY_THROWS_EXCEPTION(DataError, counts.add(std::array<int, 5>{1, 2, 3, 4, 100}));
+        for (int size = 2; size <= 5; ++size)
+            QVERIFY(counts.table(size).isEmpty());
+        QVERIFY_THROWS_EXCEPTION(DataError, CompileGroupes(*m_db, "1,2,3,4,5"));
+        QCOMPARE(m_db->rowCount("Groupe2"), 0);
+    }
+
     void oneDrawIntoEmptyTables()
     {
         CompileGroupes(*m_db, "36,14,49,29,03");

@@ -6,8 +6,9 @@
 #include "app/MDITavo.h"
 #include "app/Propos.h"
 #include "app/windows.h"
+#include "core/errors.h"
 #include "database/database.h"
-#include "tests/fixtures/resultsfile.h"
+#include "history/import.h"
 #include "widgets/NumberPicker.h"
 
 #include <QAction>
@@ -116,21 +117,25 @@ void mainWindowShots(MDITavo& window)
 
 TAVO_SCREENSHOT(0, mainWindowShots)
 
-// A results file in the operator's format, staged line by line into a new database, so that the
-// start-up rebuilds the history from it.
+// A results file in the operator's format, staged into a new database through the import's own
+// passes, so that the start-up rebuilds the history from it; the file itself is not changed.
 bool stageResultsFile(const QString& file, const QString& database)
 {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
         return false;
-    const QList<QByteArray> lines = input.readAll().split('\n');
-    std::vector<fixtures::ResultLine> staged;
-    // The header is skipped, the text after the last line feed is not a line, and the character
-    // before each line feed carries no data.
-    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
-        staged.push_back(QString::fromLatin1(lines[i].chopped(1)).split(QLatin1Char(';')));
-    Database db(database);
-    fixtures::stageLines(db, staged);
+    try {
+        SilentHost host;
+        const std::vector<QByteArray> lines =
+            dataLines(secondPass(firstPass(input.readAll(), host)));
+        Database db(database);
+        Transaction transaction(db);
+        stageFileLines(db, lines);
+        transaction.commit();
+    } catch (const Error& error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return false;
+    }
     return true;
 }
 

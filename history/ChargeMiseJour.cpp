@@ -1,0 +1,178 @@
+#include "history/ChargeMiseJour.h"
+
+#include "app/MDITavo.h"
+#include "core/errors.h"
+#include "history/import.h"
+#include "tavo_settings.h"
+#include "widgets/messages.h"
+#include "widgets/twips.h"
+#include "widgets/watchedhost.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+namespace tavo {
+
+namespace {
+
+// Positions in twips, as the window was laid out.
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFrame* line(QWidget* parent, const char* name, const QColor& colour)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, colour);
+    frame->setPalette(palette);
+    return frame;
+}
+
+} // namespace
+
+ChargeMiseJour::ChargeMiseJour(MDITavo& main)
+    : m_main(main)
+    , m_operatorSite(QString::fromUtf8(settings::operatorSite))
+{
+    setWindowTitle(QStringLiteral("Chargement fichier et mise à jour de la Base de données"));
+    setFixedSize(twips(11490), twips(6720));
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(12);
+    Text1->setFont(font);
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 192));
+    Text1->setPalette(palette);
+    Text1->setReadOnly(true);
+    // The instructions end every line, the last one included, with a line end.
+    QString instructions = importInstructions();
+    instructions.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text1->setPlainText(instructions);
+    place(Text1, 120, 120, 7545, 6480);
+
+    Image6 = new QLabel(this);
+    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6->setPixmap(QIcon(QStringLiteral(":/tavo.svg")).pixmap(twips(615), twips(615)));
+    Image6->setScaledContents(true);
+    place(Image6, 10680, 240, 615, 615);
+
+    const QColor red(255, 0, 0);
+    const QColor black(0, 0, 0);
+    Line[0] = line(this, "Line1", red);
+    Line[1] = line(this, "Line2", red);
+    Line[2] = line(this, "Line3", black);
+    Line[3] = line(this, "Line4", black);
+    // Lines five pixels wide: the top and bottom sides red, the left and right ones black.
+    const int left = twips(7785), right = twips(11280), top = twips(1440), bottom = twips(3540);
+    Line[0]->setGeometry(left, top, right - left + 5, 5);
+    Line[1]->setGeometry(left, bottom, right - left + 5, 5);
+    Line[2]->setGeometry(left, top, 5, bottom - top + 5);
+    Line[3]->setGeometry(right, top, 5, bottom - top + 5);
+
+    ImportFichier = new QPushButton(QStringLiteral("Importer le fichier d'internet"), this);
+    ImportFichier->setObjectName(QStringLiteral("ImportFichier"));
+    place(ImportFichier, 7935, 1800, 3255, 555);
+
+    Cmd_Importation = new QPushButton(QStringLiteral("Mise à jour de la base de données"), this);
+    Cmd_Importation->setObjectName(QStringLiteral("Cmd_Importation"));
+    place(Cmd_Importation, 7935, 2640, 3255, 555);
+
+    Quitter = new QPushButton(QStringLiteral("<< Retour"), this);
+    Quitter->setObjectName(QStringLiteral("Quitter"));
+    place(Quitter, 9600, 5940, 1620, 495);
+
+    // The import button comes first in the tab order and has the focus when the window opens.
+    setTabOrder(Cmd_Importation, ImportFichier);
+    setTabOrder(ImportFichier, Quitter);
+    setTabOrder(Quitter, Text1);
+    Cmd_Importation->setFocus();
+
+    connect(ImportFichier, &QPushButton::clicked, this, &ChargeMiseJour::ImportFichier_Click);
+    connect(Cmd_Importation, &QPushButton::clicked, this, &ChargeMiseJour::Cmd_Importation_Click);
+    connect(Quitter, &QPushButton::clicked, this, &ChargeMiseJour::Quitter_Click);
+}
+
+QString ChargeMiseJour::CommonDialog1(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                        QStringLiteral("Tous les fichiers (*.csv)"));
+}
+
+void ChargeMiseJour::ImportFichier_Click()
+{
+    const QString url = operatorPageUrl(m_operatorSite);
+    if (url.isEmpty()) {
+        MsgBox(this,
+               QStringLiteral("Aucun site de l'opérateur n'est configuré pour cette installation."),
+               QMessageBox::Information);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl(url)))
+        MsgBox(this, QStringLiteral("Le lien %1 n'a pas pu être ouvert.").arg(url),
+               QMessageBox::Warning);
+}
+
+void ChargeMiseJour::Cmd_Importation_Click()
+{
+    const QString path = m_chooseFile ? m_chooseFile(this) : CommonDialog1(this);
+    if (path.isEmpty())
+        return;
+
+    // Pending events run during the import: another command may close this window meanwhile.
+    QPointer<ChargeMiseJour> self(this);
+    setButtonsEnabled(false);
+    bool succeeded = false;
+    try {
+        Database* db = m_main.module().BaseDonnees.get();
+        if (!db)
+            throw DatabaseError(QStringLiteral("Aucune base de données n'est ouverte."));
+        WatchedHost host(m_main, this);
+        importResultsFile(*db, path, host);
+        succeeded = true;
+    } catch (const Cancelled&) {
+        // The window was closed: the import has undone itself, and nobody is left to tell.
+        if (self)
+            setButtonsEnabled(true);
+        return;
+    } catch (...) {
+    }
+    if (!self)
+        return;
+    if (succeeded)
+        MsgBox(this, importSuccessText(), QMessageBox::Information);
+    else
+        MsgBox(this, importFailureText(), QMessageBox::Critical);
+    if (self)
+        setButtonsEnabled(true);
+}
+
+void ChargeMiseJour::Quitter_Click()
+{
+    if (QWidget* frame = parentWidget())
+        frame->close();
+    else
+        close();
+}
+
+void ChargeMiseJour::setButtonsEnabled(bool enabled)
+{
+    for (QPushButton* button : {ImportFichier, Cmd_Importation, Quitter})
+        button->setEnabled(enabled);
+}
+
+} // namespace tavo

@@ -1,0 +1,290 @@
+#include "history/import.h"
+
+#include "core/errors.h"
+#include "database/rebuild.h"
+#include "database/schema.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace tavo {
+
+namespace {
+
+// The first pass lets events run once per this many bytes; the helper behind it also skips
+// calls that come too soon after the last run.
+constexpr qsizetype eventsEvery = 4096;
+
+const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+
+// Restores the pointer and closes the progress display however the import ends.
+class PointerGuard {
+public:
+    explicit PointerGuard(TaskHost& host)
+        : m_host(host)
+    {
+        m_host.Sablier();
+    }
+    ~PointerGuard()
+    {
+        m_host.closeProgress();
+        m_host.defaultPointer();
+    }
+
+private:
+    TaskHost& m_host;
+};
+
+// A results file is text: a control byte other than a tab or a line end means another kind of
+// file (a compressed archive, a picture) was chosen.
+void refuseBinary(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7f)
+            throw DataError(QStringLiteral("Le fichier n'est pas un fichier texte : il contient "
+                                           "l'octet %1.")
+                                .arg(byte, 2, 16, QLatin1Char('0')));
+    }
+}
+
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Le fichier %1 ne peut pas être ouvert : %2")
+                        .arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(
+            QStringLiteral("Le fichier %1 ne peut pas être lu : %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+} // namespace
+
+QString importInstructions()
+{
+    const QString nine(9, QLatin1Char(' '));
+    const QString sixteen(16, QLatin1Char(' '));
+    const QString eight(8, QLatin1Char(' '));
+    const QStringList lines = {
+        QStringLiteral("La récupération de tous les tirages se fait en deux étapes"),
+        QString(),
+        QStringLiteral("1") + eight + QStringLiteral("Import du fichier contenant les tirages"),
+        nine + QStringLiteral("( Il est nécessaire d'être branché sur internet )"),
+        nine + QStringLiteral("Cliquer sur le bouton 'Importer le fichier d'internet '"),
+        nine + QStringLiteral("Votre navigateur s'ouvre"),
+        nine + QStringLiteral("Vous devez alors charger le fichier contenant"),
+        nine + QStringLiteral("l'historique, le sauvegarder et le décompresser"),
+        nine + QStringLiteral("(Le fichier décompressé s'appelle Tavo.csv)"),
+        QString(),
+        nine + QStringLiteral("Nota :"),
+        sixteen + QStringLiteral("Vous pouvez passer cette étape à condition"),
+        sixteen + QStringLiteral("d'avoir déjà ce fichier dans le format spécifié"),
+        QString(),
+        QStringLiteral("2") + eight + QStringLiteral("Mise à jour de la base de données"),
+        nine + QStringLiteral("Cliquez sur le bouton  'Mise à jour de la base de données'"),
+        QString(),
+        QString(),
+        nine + QStringLiteral("En cas de problèmes avec la mise à jour de la base"),
+        nine + QStringLiteral("contactez moi à mon courriel (adresse dans 'A propos')"),
+    };
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QString importSuccessText()
+{
+    return QStringLiteral("Importation et mise à jour de la base de données réussie");
+}
+
+QString importFailureText()
+{
+    return QStringLiteral("Il s'est produit une erreur inconnue\n\r"
+                          "Contactez moi à mon courriel\n\r"
+                          "'Adresse dans A Propos\n\r");
+}
+
+QString operatorPageUrl(const QString& site)
+{
+    if (site.isEmpty())
+        return QString();
+    return site + QStringLiteral("/jeux/tavo/tavo_s_historiques.php");
+}
+
+QByteArray firstPass(const QByteArray& bytes, TaskHost& host)
+{
+    QByteArray marked;
+    marked.reserve(bytes.size() + 3 * bytes.count('\n'));
+    qsizetype start = 0;
+    qsizetype nextEvents = eventsEvery;
+    for (;;) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            break;
+        marked.append(bytes.constData() + start, end - start);
+        marked.append("c\r\n", 3);
+        start = end + 1;
+        if (start >= nextEvents) {
+            host.TraiteEvenements();
+            nextEvents = start + eventsEvery;
+        }
+    }
+    // The text after the last line feed is not a line.
+    return marked;
+}
+
+std::vector<QByteArray> importLines(const QByteArray& text)
+{
+    std::vector<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf('\r', start);
+        if (end < 0) {
+            lines.push_back(text.mid(start));
+            break;
+        }
+        lines.push_back(text.mid(start, end - start));
+        start = end + 1;
+        if (start < text.size() && text[start] == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+QByteArray secondPass(const QByteArray& marked)
+{
+    const std::vector<QByteArray> lines = importLines(marked);
+    if (lines.empty())
+        throw DataError(QStringLiteral("Le fichier ne contient aucune ligne terminée par un saut "
+                                       "de ligne."));
+    QByteArray normalised;
+    normalised.reserve(marked.size());
+    int number = 0;
+    for (const QByteArray& line : lines) {
+        ++number;
+        if (!line.endsWith('c'))
+            continue;
+        // The marker alone: the line had nothing before its line feed, or its carriage return
+        // made it a line of its own; either way there is no character to drop.
+        if (line.size() < 2)
+            throw DataError(
+                QStringLiteral("La ligne %1 du fichier est vide ou se termine déjà par un "
+                               "retour chariot : le fichier a-t-il déjà été importé ?")
+                    .arg(number));
+        normalised.append(line.constData(), line.size() - 2);
+        normalised.append(lineEnd);
+    }
+    return normalised;
+}
+
+std::vector<QByteArray> dataLines(const QByteArray& normalised)
+{
+    std::vector<QByteArray> lines = importLines(normalised);
+    if (!lines.empty())
+        lines.erase(lines.begin());
+    return lines;
+}
+
+FileFields fieldsOf(const QByteArray& line)
+{
+    FileFields fields;
+    if (line.isEmpty())
+        return fields;
+    const QList<QByteArray> parts = line.split(';');
+    fields.assign(parts.begin(), parts.end());
+    return fields;
+}
+
+void stageFileLines(Database& db, const std::vector<QByteArray>& lines)
+{
+    const QStringList columns = schema::stagingColumns();
+    const int columnCount = int(columns.size());
+    int number = 1; // the header is line 1
+    for (const QByteArray& line : lines) {
+        ++number;
+        const qsizetype fields = line.isEmpty() ? 0 : line.count(';') + 1;
+        if (fields > columnCount)
+            throw DataError(QStringLiteral("La ligne %1 du fichier a %2 champs : la table Tavo "
+                                           "n'a que %3 colonnes.")
+                                .arg(number)
+                                .arg(fields)
+                                .arg(columnCount));
+    }
+
+    QStringList marks;
+    for (int k = 0; k < columnCount; ++k)
+        marks << QStringLiteral("?");
+    QSqlQuery insert = db.prepare(QStringLiteral("INSERT INTO Tavo (") + columns.join(", ") +
+                                  ") VALUES (" + marks.join(", ") + ")");
+    const QVariant unset;
+    for (const QByteArray& line : lines) {
+        // The file is single-byte text: each field becomes text as Latin-1 here, where it is
+        // stored, and nowhere before.
+        int k = 0;
+        if (!line.isEmpty()) {
+            const char* field = line.constData();
+            const char* const end = field + line.size();
+            for (;;) {
+                const char* const stop = std::find(field, end, ';');
+                insert.bindValue(k++, QString::fromLatin1(field, stop - field));
+                if (stop == end)
+                    break;
+                field = stop + 1;
+            }
+        }
+        while (k < columnCount)
+            insert.bindValue(k++, unset);
+        db.run(insert);
+    }
+}
+
+void importResultsFile(Database& db, const QString& path, TaskHost& host)
+{
+    // The normalised text replaces the chosen file only when that file is the ".csv" one:
+    // another name would leave a second file beside it and import the unchanged one.
+    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        throw DataError(QStringLiteral("Le fichier %1 n'est pas un fichier .csv.").arg(path));
+
+    PointerGuard pointer(host);
+    const QByteArray bytes = readWhole(path);
+    refuseBinary(bytes);
+    const QByteArray normalised = secondPass(firstPass(bytes, host));
+    const std::vector<QByteArray> lines = dataLines(normalised);
+    if (lines.empty())
+        throw DataError(QStringLiteral("Le fichier ne contient aucun tirage après son en-tête."));
+    if (qint64(lines.size()) > maximumStagedDraws)
+        throw OverflowError(QStringLiteral("Le fichier contient %1 tirages : Tavo ne peut en "
+                                           "charger que %2 au plus.")
+                                .arg(lines.size())
+                                .arg(maximumStagedDraws));
+
+    // Written beside the file now, so that a full disk stops the import before the database is
+    // touched; renamed over the file only once the database has committed.
+    QSaveFile rewritten(path);
+    if (!rewritten.open(QIODevice::WriteOnly) || rewritten.write(normalised) != normalised.size())
+        throw Error(QStringLiteral("Le fichier %1 ne peut pas être réécrit : %2")
+                        .arg(path, rewritten.errorString()));
+
+    Transaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM Tavo"));
+    stageFileLines(db, lines);
+    for (const char* table : {"Groupe2", "Groupe3", "Groupe4", "Groupe5", "Sorties"})
+        db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    PrepareBase(db, host);
+    transaction.commit();
+
+    if (!rewritten.commit())
+        throw Error(QStringLiteral("Le fichier %1 ne peut pas être remplacé : %2")
+                        .arg(path, rewritten.errorString()));
+    // The temporary file of an earlier import that stopped half way is not left behind.
+    QFile::remove(path.left(path.size() - 4) + QStringLiteral(".csvtxt"));
+}
+
+} // namespace tavo

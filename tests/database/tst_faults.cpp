@@ -1,0 +1,225 @@
+// The database under conditions it does not control: a file held by another program, an
+// input/output error, and transactions inside transactions.
+#include "core/errors.h"
+#include "database/database.h"
+#include "database/draws.h"
+#include "database/groups.h"
+#include "database/rebuild.h"
+#include "tests/fixtures/resultsfile.h"
+#include "tests/testmain.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tavo;
+using fixtures::fileBytes;
+using fixtures::stagingLine;
+
+namespace {
+
+// Another program's connection to the same file, holding a lock until it is destroyed.
+class OtherProgram {
+public:
+    OtherProgram(const QString& path, const QString& begin)
+        : m_name(QStringLiteral("other-%1").arg(++s_count))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(begin), qPrintable(query.lastError().text()));
+        // A read inside the transaction takes the shared lock that a reader holds.
+        QVERIFY2(query.exec(QStringLiteral("SELECT COUNT(*) FROM Sorties")),
+                 qPrintable(query.lastError().text()));
+        query.finish();
+    }
+    ~OtherProgram()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+private:
+    static inline int s_count = 0;
+    QString m_name;
+};
+
+QString messageOf(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const DatabaseError& error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+const QString busyText = QStringLiteral("est utilisée par un autre programme : réessayez quand il "
+                                        "sera fermé.");
+
+} // namespace
+
+class TestDatabaseFaults : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path() const { return m_dir->filePath("Tavo.Mdb"); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        Database db(path());
+        appendDraw(db, {QDate(2012, 3, 26), {36, 14, 49, 29, 13}, 6});
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void fileHeldByAnotherProgramIsNotCalledForeign()
+    {
+        const QByteArray before = fileBytes(path());
+        QString message;
+        {
+            OtherProgram other(path(), "BEGIN EXCLUSIVE");
+            message = messageOf([this] { Database db(path()); });
+        }
+        QVERIFY2(message.contains(busyText), qPrintable(message));
+        QVERIFY2(!message.contains("n'est pas une base de données Tavo"), qPrintable(message));
+        QVERIFY2(!message.contains("manque"), qPrintable(message));
+        QCOMPARE(fileBytes(path()), before);
+        // Once the other program is closed the file opens as it is.
+        Database db(path());
+        QCOMPARE(drawCount(db), 1);
+    }
+
+    void inputOutputErrorIsReportedAsSuch()
+    {
+        // A folder where SQLite looks for the file's journal makes every read fail.
+        QVERIFY(QDir().mkpath(path() + "-journal"));
+        const QByteArray before = fileBytes(path());
+        const QString message = messageOf([this] { Database db(path()); });
+        QVERIFY2(message.contains("Erreur d'entrée-sortie"), qPrintable(message));
+        QVERIFY2(!message.contains("n'est pas une base de données Tavo"), qPrintable(message));
+        QCOMPARE(fileBytes(path()), before);
+        QVERIFY(QFileInfo(path() + "-journal").isDir());
+    }
+
+    void writeMeetingALockFailsAndRollsBack_data()
+    {
+        QTest::addColumn<QString>("begin");
+        QTest::newRow("a reader holds a transaction") << "BEGIN";
+        QTest::newRow("a writer holds the file") << "BEGIN IMMEDIATE";
+    }
+    void writeMeetingALockFailsAndRollsBack()
+    {
+        QFETCH(QString, begin);
+        Database db(path());
+        QString message;
+        {
+            OtherProgram other(path(), begin);
+            message = messageOf([&db] {
+                Transaction transaction(db);
+                appendDraw(db, {QDate(2012, 3, 28), {1, 2, 3, 4, 5}, 1});
+                CompileGroupes(db, "01,02,03,04,05");
+                transaction.commit();
+            });
+            QCOMPARE(db.transactionDepth(), 0);
+        }
+        QVERIFY2(message.contains(busyText), qPrintable(message));
+        QCOMPARE(drawCount(db), 1);
+        QCOMPARE(db.rowCount("Groupe2"), 0);
+        // The lock is gone: the same change now goes through.
+        appendDraw(db, {QDate(2012, 3, 28), {1, 2, 3, 4, 5}, 1});
+        QCOMPARE(drawCount(db), 2);
+    }
+
+    void rebuildMeetingALockChangesNothing()
+    {
+        Database db(path());
+        fixtures::stageLines(db, {stagingLine("20120324", {"48", "8", "18", "13", "11"}, "8")});
+        QString message;
+        {
+            OtherProgram other(path(), "BEGIN");
+            SilentHost host;
+            message = messageOf([&] { PrepareBase(db, host); });
+        }
+        QVERIFY2(message.contains(busyText), qPrintable(message));
+        QCOMPARE(drawCount(db), 1);
+        QCOMPARE(db.rowCount("Groupe2"), 0);
+    }
+
+    void innerTransactionsAreSavepoints()
+    {
+        Database db(path());
+        {
+            Transaction outer(db);
+            appendDraw(db, {QDate(2012, 4, 2), {1, 2, 3, 4, 5}, 1});
+            {
+                Transaction inner(db);
+                appendDraw(db, {QDate(2012, 4, 4), {6, 7, 8, 9, 10}, 2});
+                QCOMPARE(db.transactionDepth(), 2);
+                // Not committed: only the inner change goes.
+            }
+            QCOMPARE(drawCount(db), 2);
+            {
+                Transaction inner(db);
+                appendDraw(db, {QDate(2012, 4, 7), {11, 12, 13, 14, 15}, 3});
+                inner.commit();
+            }
+            QCOMPARE(drawCount(db), 3);
+            outer.commit();
+        }
+        QCOMPARE(db.transactionDepth(), 0);
+        QCOMPARE(drawCount(db), 3);
+
+        // A committed inner transaction still goes with an outer one that rolls back.
+        {
+            Transaction outer(db);
+            Transaction inner(db);
+            appendDraw(db, {QDate(2012, 4, 9), {16, 17, 18, 19, 20}, 4});
+            inner.commit();
+        }
+        QCOMPARE(drawCount(db), 3);
+    }
+
+    void rebuildRunsInsideItsCallersTransaction()
+    {
+        Database db(path());
+        fixtures::stageLines(db, {stagingLine("20120324", {"48", "8", "18", "13", "11"}, "8")});
+        SilentHost host;
+        {
+            Transaction outer(db);
+            db.execute("DELETE FROM Sorties");
+            PrepareBase(db, host);
+            QCOMPARE(drawCount(db), 1);
+            QCOMPARE(db.rowCount("Groupe5"), 1);
+            // The caller decides: rolled back, the rebuild goes with the rest.
+        }
+        QCOMPARE(drawCount(db), 1);
+        QCOMPARE(latestDraw(db)->DateTirage, QDate(2012, 3, 26));
+        QCOMPARE(db.rowCount("Groupe5"), 0);
+
+        // A failing rebuild inside a transaction undoes its own rows only.
+        fixtures::stageLines(db, {stagingLine("20120231", {"1", "2", "3", "4", "5"}, "8")});
+        {
+            Transaction outer(db);
+            db.execute("DELETE FROM Sorties");
+            QVERIFY_THROWS_EXCEPTION(DataError, PrepareBase(db, host));
+            QCOMPARE(drawCount(db), 0);
+            QCOMPARE(db.transactionDepth(), 1);
+        }
+        QCOMPARE(drawCount(db), 1);
+    }
+};
+
+TAVO_TEST(TestDatabaseFaults)
+#include "tst_faults.moc"

@@ -1,0 +1,195 @@
+// The passes of the import over the bytes of a results file, and the staging of its lines.
+#include "core/errors.h"
+#include "database/database.h"
+#include "history/import.h"
+#include "tests/testmain.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace tavo;
+
+namespace {
+
+// Counts how often the import lets events run.
+class CountingHost : public SilentHost {
+public:
+    int events = 0;
+    int cancelAfter = -1; // raises Cancelled at that call, as a closed window does
+    void TraiteEvenements() override
+    {
+        ++events;
+        if (events == cancelAfter)
+            throw Cancelled();
+    }
+};
+
+QList<QByteArray> asList(const FileFields& fields)
+{
+    return QList<QByteArray>(fields.begin(), fields.end());
+}
+
+} // namespace
+
+class TestImportPasses : public QObject {
+    Q_OBJECT
+
+private slots:
+    void passes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<QList<QByteArray>>>("rows");
+        QTest::addColumn<QByteArray>("rewritten");
+
+        QTest::newRow("three one-letter fields")
+            << QByteArray("h;\na;b;c\n") << QList<QList<QByteArray>>{{"a", "b", ""}}
+            << QByteArray("h\r\na;b;\r\n");
+        QTest::newRow("three fields and a final ;")
+            << QByteArray("h;\na;b;c;\n") << QList<QList<QByteArray>>{{"a", "b", "c"}}
+            << QByteArray("h\r\na;b;c\r\n");
+        QTest::newRow("last line without a line feed")
+            << QByteArray("h;\na;b;c;\nd;e;f;") << QList<QList<QByteArray>>{{"a", "b", "c"}}
+            << QByteArray("h\r\na;b;c\r\n");
+        QTest::newRow("header and one draw line")
+            << QByteArray("annee;date_de_tirage;boule_1;devise\n2012037;20120326;36;eur\n")
+            << QList<QList<QByteArray>>{{"2012037", "20120326", "36", "eu"}}
+            << QByteArray("annee;date_de_tirage;boule_1;devis\r\n2012037;20120326;36;eu\r\n");
+        QTest::newRow("a field holding the byte 0xE9")
+            << QByteArray("h;\nd\xe9j\xe0;x;\n") << QList<QList<QByteArray>>{{"d\xe9j\xe0", "x"}}
+            << QByteArray("h\r\nd\xe9j\xe0;x\r\n");
+        QTest::newRow("a carriage return inside a line ends a line")
+            << QByteArray("h;\nab\rcd;\n") << QList<QList<QByteArray>>{{"cd"}}
+            << QByteArray("h\r\ncd\r\n");
+        QTest::newRow("several lines keep their order")
+            << QByteArray("h;\n1;2;\n3;4;\n5;6;\n")
+            << QList<QList<QByteArray>>{{"1", "2"}, {"3", "4"}, {"5", "6"}}
+            << QByteArray("h\r\n1;2\r\n3;4\r\n5;6\r\n");
+    }
+    void passes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<QList<QByteArray>>, rows);
+        QFETCH(QByteArray, rewritten);
+        SilentHost host;
+        const QByteArray marked = firstPass(file, host);
+        const QByteArray normalised = secondPass(marked);
+        QCOMPARE(normalised, rewritten);
+        QList<QList<QByteArray>> fields;
+        for (const QByteArray& line : dataLines(normalised))
+            fields << asList(fieldsOf(line));
+        QCOMPARE(fields, rows);
+    }
+
+    void firstPassMarksEveryLine()
+    {
+        SilentHost host;
+        QCOMPARE(firstPass("ab\n\ncd\r\nrest", host), QByteArray("abc\r\nc\r\ncd\rc\r\n"));
+        QCOMPARE(firstPass("no line feed at all", host), QByteArray());
+    }
+
+    void filesTheSecondPassRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("no line feed") << QByteArray("annee;date;boule_1;");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("already imported") << QByteArray("h\r\na;b;c\r\n");
+        QTest::newRow("empty line") << QByteArray("h;\na;b;\n\nc;d;\n");
+        QTest::newRow("empty last line") << QByteArray("h;\na;b;\n\n");
+    }
+    void filesTheSecondPassRefuses()
+    {
+        QFETCH(QByteArray, file);
+        SilentHost host;
+        QVERIFY_THROWS_EXCEPTION(DataError, secondPass(firstPass(file, host)));
+    }
+
+    void importLinesEndAtCarriageReturns()
+    {
+        const auto lines = importLines("a\r\nb\rc\nd\r\n\r\ne");
+        QCOMPARE(QList<QByteArray>(lines.begin(), lines.end()),
+                 (QList<QByteArray>{"a", "b", "c\nd", "", "e"}));
+        QVERIFY(importLines("").empty());
+        QCOMPARE(importLines("x\r\n").size(), size_t(1));
+    }
+
+    void firstPassLetsEventsRunEveryFewThousandBytes()
+    {
+        // A million characters in lines of 25: events run, but not once per character or line.
+        QByteArray file;
+        while (file.size() < 1000000)
+            file += "2012037;20120326;36;14;\n";
+        CountingHost host;
+        const QByteArray marked = firstPass(file, host);
+        QCOMPARE(marked.count('\n'), file.count('\n'));
+        QVERIFY2(host.events >= 100, qPrintable(QString::number(host.events)));
+        QVERIFY2(host.events <= file.size() / 1000, qPrintable(QString::number(host.events)));
+    }
+
+    void firstPassStopsWhenTheHostCancels()
+    {
+        QByteArray file;
+        while (file.size() < 100000)
+            file += "a;b;c;\n";
+        CountingHost host;
+        host.cancelAfter = 3;
+        QVERIFY_THROWS_EXCEPTION(Cancelled, firstPass(file, host));
+        QCOMPARE(host.events, 3);
+    }
+
+    void stagedByPositionAsLatin1Text()
+    {
+        QTemporaryDir dir;
+        Database db(dir.filePath("Tavo.Mdb"));
+        // Bytes that the text of a statement would have to quote are stored as they are.
+        stageFileLines(db, {"2012037;LUNDI\t;20120326;;36", "", "d\xe9j\xe0;a\"b\\c;'"});
+        QSqlQuery query =
+            db.execute("SELECT annee_numero_de_tirage, jour_de_tirage, date_de_tirage, "
+                       "date_de_forclusion, boule_1, boule_2, devise FROM Tavo ORDER BY rowid");
+        QList<QStringList> rows;
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < 7; ++i)
+                row << (query.isNull(i) ? QStringLiteral("(null)") : query.value(i).toString());
+            rows << row;
+        }
+        const QString null = QStringLiteral("(null)");
+        QCOMPARE(rows, (QList<QStringList>{
+                           {"2012037", "LUNDI\t", "20120326", "", "36", null, null},
+                           {null, null, null, null, null, null, null},
+                           {QStringLiteral("déjà"), "a\"b\\c", "'", null, null, null, null}}));
+    }
+
+    void moreFieldsThanColumnsStagesNothing()
+    {
+        QTemporaryDir dir;
+        Database db(dir.filePath("Tavo.Mdb"));
+        const QByteArray full = QByteArray("1;").repeated(24) + "1";
+        QVERIFY_THROWS_EXCEPTION(DataError, stageFileLines(db, {full, full + ";"}));
+        QCOMPARE(db.rowCount("Tavo"), 0);
+        stageFileLines(db, {full});
+        QSqlQuery query = db.execute("SELECT annee_numero_de_tirage, devise FROM Tavo");
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), "1");
+        QCOMPARE(query.value(1).toString(), "1");
+    }
+
+    void texts()
+    {
+        const QString instructions = importInstructions();
+        QVERIFY(instructions.endsWith("\r\n"));
+        const QStringList lines = instructions.chopped(2).split("\r\n");
+        QCOMPARE(lines.size(), 20);
+        QCOMPARE(lines[2], "1        Import du fichier contenant les tirages");
+        QCOMPARE(lines[11], "                Vous pouvez passer cette étape à condition");
+        QCOMPARE(lines[15], "         Cliquez sur le bouton  'Mise à jour de la base de données'");
+        QCOMPARE(importFailureText(), "Il s'est produit une erreur inconnue\n\rContactez moi à mon "
+                                      "courriel\n\r'Adresse dans A Propos\n\r");
+        QCOMPARE(operatorPageUrl("https://www.example.org"),
+                 "https://www.example.org/jeux/tavo/tavo_s_historiques.php");
+        QCOMPARE(operatorPageUrl(""), QString());
+    }
+};
+
+TAVO_TEST(TestImportPasses)
+#include "tst_import.moc"
