@@ -389,6 +389,18 @@ private slots:
         QCOMPARE(state(w), afterPrint);
     }
 
+    void stopBeforeTheFirstLineIsLost()
+    {
+        openWithDraws();
+        TirVerif* w = open();
+        search(w, "2", "Numeros", false);
+        m_main->printer().setOutputFileName(pdfPath());
+        QTimer::singleShot(0, w, [w] { QTest::mouseClick(w->ArretImpression, Qt::LeftButton); });
+        QTest::mouseClick(w->Imprimer, Qt::LeftButton);
+        QVERIFY(QFile::exists(pdfPath()));
+        QCOMPARE(state(w), afterPrint);
+    }
+
     void printWithoutAPrinterSaysSo()
     {
         openWithDraws();
