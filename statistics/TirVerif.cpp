@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -229,9 +230,17 @@ void TirVerif::ChercheSorties_Click()
     // The events may close this window or end the program: after each step the watch says so,
     // and the loop then leaves without touching the window.
     LoopWatch watch(this);
+    // A closed window may still be there, deleted later (the program ends, for one): it is then
+    // left as after a stopped run.
+    const QPointer<TirVerif> self(this);
+    const auto leave = [&self] {
+        defaultPointer();
+        if (self)
+            self->endSearch(false);
+    };
     runPendingEvents();
     if (!watch.windowOpen()) {
-        defaultPointer();
+        leave();
         return;
     }
     Module1& module = m_module;
@@ -242,7 +251,7 @@ void TirVerif::ChercheSorties_Click()
         Grille->setRowTexts(i + 1, {row.Numeros, plainText(row.Sorties)});
         Increment();
         if (!watch.windowOpen()) {
-            defaultPointer();
+            leave();
             return;
         }
         if (module.Arret) {
@@ -307,10 +316,17 @@ void TirVerif::Imprimer_Click()
     });
     GroupedDrawsReport report(device);
     m_report = &report;
+    // A closed window may still be there, deleted later: it is then left as after a print.
+    const QPointer<TirVerif> self(this);
+    const auto leave = [&self, &device] {
+        device.cancel();
+        if (self)
+            self->endPrint();
+    };
     report.begin(heading());
     runPendingEvents();
     if (!watch.windowOpen()) {
-        device.cancel();
+        leave();
         return;
     }
     module.Arret = false;
@@ -320,7 +336,7 @@ void TirVerif::Imprimer_Click()
         report.printRow(row);
         IncrementImpression();
         if (!watch.windowOpen()) {
-            device.cancel();
+            leave();
             return;
         }
         if (module.Arret) {
@@ -333,16 +349,20 @@ void TirVerif::Imprimer_Click()
         try {
             device.end();
         } catch (const PrintError& error) {
-            if (!watch.windowOpen())
+            if (!watch.windowOpen()) {
+                leave();
                 return;
+            }
             // Nothing was printed: the result can still be printed once a printer is set up.
             endPrint();
             Imprimer->setEnabled(true);
             MsgBox(this, error.message(), QMessageBox::Critical);
             return;
         }
-        if (!watch.windowOpen())
+        if (!watch.windowOpen()) {
+            leave();
             return;
+        }
     }
     endPrint();
 }

@@ -489,6 +489,7 @@ private slots:
             // closed, and the loop left before its end.
             QVERIFY(m_main->isHidden());
             QVERIFY(w);
+            QCOMPARE(state(w), loop == "search" ? afterStoppedRun : afterPrint);
             if (loop == "search")
                 QCOMPARE(w->Grille->textMatrix(count, 0), "");
         }
