@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -158,10 +159,50 @@ void reportFigure(int count)
                        QStringLiteral("printed into a PDF file; memory: its pages laid out"));
 }
 
+// The quit command chosen while a long search or print runs: the time from the command to the
+// end of the program's event loop, which the loop holds up until it gives control back.
+void quitFigure(bool print)
+{
+    const GroupCounts counts = countsOf(30000);
+    Window window([&counts](Database& db) { addGroupCounts(db, counts); });
+    const QString pdf = window.dir.filePath("rapport.pdf");
+    window.main.printer().setOutputFileName(pdf);
+    if (print)
+        window.search(4);
+    QElapsedTimer sinceQuit;
+    QTimer::singleShot(0, [&window, print] {
+        if (print)
+            window.w->Imprimer->click();
+        else
+            window.search(4);
+    });
+    QTimer::singleShot(200, [&window, &sinceQuit] {
+        sinceQuit.start();
+        window.main.M_FichierQuitter->trigger();
+    });
+    // Never waits for ever, should the loop not stop.
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    const bool ended = QCoreApplication::exec() == 0;
+    const double seconds = sinceQuit.nsecsElapsed() / 1e9;
+    const Grid* grid = window.w->Grille;
+    const QString stopped =
+        print
+            ? (QFile::exists(pdf) ? "a report was written" : "no report written")
+            : (grid->textMatrix(grid->rows() - 1, 0).isEmpty() ? "the search stopped before its end"
+                                                               : "the search had ended");
+    bench::printLine(QStringLiteral("groupeddraws_quit_during_%1 %2 s (%3, %4)")
+                         .arg(print ? "print" : "search")
+                         .arg(seconds, 0, 'f', 4)
+                         .arg(ended ? "the event loop ended" : "the event loop did not end")
+                         .arg(stopped));
+}
+
 TAVO_BENCH(40, "groupeddraws_listing_groupe3_2500", [] { listingFigure(2500, 3); })
 TAVO_BENCH(41, "groupeddraws_listing_groupe4_30000", [] { listingFigure(30000, 4); })
 // A longer history, for the largest table a grid may be sized to: about 130,000 rows.
 TAVO_BENCH(42, "groupeddraws_listing_groupe4_40000", [] { listingFigure(40000, 4); })
 TAVO_BENCH(43, "groupeddraws_report_10000", [] { reportFigure(10000); })
+TAVO_BENCH(44, "groupeddraws_quit_during_search", [] { quitFigure(false); })
+TAVO_BENCH(45, "groupeddraws_quit_during_print", [] { quitFigure(true); })
 
 } // namespace
