@@ -33,7 +33,7 @@ QStringList headerOnly()
     return {QString(), columnHeader()};
 }
 
-// The report printed into a PDF file; the number of pages painted, or -1 when it was stopped.
+// The report of the rows printed onto the printer; false when the job was stopped.
 bool printToFile(QPrinter& printer, const std::vector<GroupRow>& rows,
                  std::function<bool()> keepGoing = {})
 {
