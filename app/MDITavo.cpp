@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 
 #include <limits>
@@ -375,6 +376,13 @@ void MDITavo::M_FichierImprimante_Click()
 {
     QPrintDialog dialog(&m_printer, this);
     dialog.setWindowTitle("Configuration de l'imprimante");
+    // A set-up form: the printer, its properties and the file to print into. Page ranges and
+    // copies are not offered, since no report would honour them.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* tabs = dialog.findChild<QTabWidget*>("tabs")) {
+        if (auto* copies = tabs->findChild<QWidget*>("copiesTab"))
+            tabs->removeTab(tabs->indexOf(copies));
+    }
     // The dialog chooses the printer and its settings: nothing is printed from here.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))

@@ -11,12 +11,12 @@
 #include "statistics/NumPref.h"
 #include "statistics/TirBase.h"
 #include "statistics/TirGrou.h"
+#include "statistics/TirVerif.h"
 
 namespace tavo {
 
 void registerWorkingWindows(MDITavo& window)
 {
-    // One line a working window: window.registerWindow("Name", [](MDITavo& w) { ... });
     window.registerWindow("NumPref", [](MDITavo& w) { return new NumPref(w); });
     window.registerWindow("TirSais", [](MDITavo& w) { return new TirSais(w); });
     window.registerWindow("TirModi", [](MDITavo& w) { return new TirModi(w); });
@@ -27,6 +27,7 @@ void registerWorkingWindows(MDITavo& window)
     window.registerWindow("AleaBase", [](MDITavo& w) { return new AleaBase(w); });
     window.registerWindow("AleaOrdi", [](MDITavo& w) { return new AleaOrdi(w); });
     window.registerWindow("ChargeMiseJour", [](MDITavo& w) { return new ChargeMiseJour(w); });
+    window.registerWindow("TirVerif", [](MDITavo& w) { return new TirVerif(w); });
 }
 
 } // namespace tavo
