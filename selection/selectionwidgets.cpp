@@ -1,5 +1,6 @@
 #include "selection/selectionwidgets.h"
 
+#include "widgets/background.h"
 #include "widgets/twips.h"
 
 #include <QEvent>
@@ -81,10 +82,7 @@ WindowGround::WindowGround(QWidget* parent)
 void WindowGround::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QLinearGradient gradient(0, 0, 1280, 0);
-    gradient.setColorAt(0, QColor(88, 70, 200));
-    gradient.setColorAt(1, QColor(190, 250, 255));
-    painter.fillRect(rect(), gradient);
+    paintBackground(painter, *this);
 }
 
 Panel::Panel(QWidget* parent, const QString& name)
