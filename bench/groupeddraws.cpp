@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -69,7 +70,7 @@ double listInMemory(const QHash<CombinationCode, int>& table, int k)
 struct Window {
     QTemporaryDir dir;
     MDITavo main;
-    TirVerif* w = nullptr;
+    QPointer<TirVerif> w;
 
     explicit Window(const std::function<void(Database&)>& fill)
     {
@@ -170,6 +171,14 @@ void quitFigure(bool print)
     if (print)
         window.search(4);
     QElapsedTimer sinceQuit;
+    // The quit closes the working windows with the main window: what the search filled is
+    // followed as it goes, since the grid is gone once the program has ended.
+    int lastFilled = 0;
+    const int rows = window.w->Grille->rows() - 1;
+    QObject::connect(window.w->Grille->gridModel(), &QAbstractItemModel::dataChanged,
+                     [&lastFilled](const QModelIndex& topLeft) {
+                         lastFilled = std::max(lastFilled, topLeft.row() + 1);
+                     });
     QTimer::singleShot(0, [&window, print] {
         if (print)
             window.w->Imprimer->click();
@@ -184,12 +193,11 @@ void quitFigure(bool print)
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
     const bool ended = QCoreApplication::exec() == 0;
     const double seconds = sinceQuit.nsecsElapsed() / 1e9;
-    const Grid* grid = window.w->Grille;
+    const bool searchEnded = window.w ? !window.w->Grille->textMatrix(rows, 0).isEmpty()
+                                      : lastFilled >= rows && rows > 0;
     const QString stopped =
-        print
-            ? (QFile::exists(pdf) ? "a report was written" : "no report written")
-            : (grid->textMatrix(grid->rows() - 1, 0).isEmpty() ? "the search stopped before its end"
-                                                               : "the search had ended");
+        print ? (QFile::exists(pdf) ? "a report was written" : "no report written")
+              : (searchEnded ? "the search had ended" : "the search stopped before its end");
     bench::printLine(QStringLiteral("groupeddraws_quit_during_%1 %2 s (%3, %4)")
                          .arg(print ? "print" : "search")
                          .arg(seconds, 0, 'f', 4)
