@@ -1,6 +1,7 @@
 #include "app/Propos.h"
 
 #include "tavo_settings.h"
+#include "widgets/controls.h"
 #include "widgets/messages.h"
 #include "widgets/twips.h"
 
@@ -76,11 +77,6 @@ void setTextColour(QWidget* widget, const QColor& colour)
 }
 
 // Positions in twips, as the window was laid out.
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
 } // namespace
 
 AboutDetails AboutDetails::fromSettings()

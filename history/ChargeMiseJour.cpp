@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "history/import.h"
 #include "tavo_settings.h"
+#include "widgets/controls.h"
 #include "widgets/messages.h"
 #include "widgets/twips.h"
 #include "widgets/watchedhost.h"
@@ -23,11 +24,6 @@ namespace tavo {
 namespace {
 
 // Positions in twips, as the window was laid out.
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
 QFrame* line(QWidget* parent, const char* name, const QColor& colour)
 {
     auto* frame = new QFrame(parent);

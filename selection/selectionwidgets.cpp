@@ -1,6 +1,7 @@
 #include "selection/selectionwidgets.h"
 
 #include "widgets/background.h"
+#include "widgets/controls.h"
 #include "widgets/twips.h"
 
 #include <QEvent>
@@ -28,11 +29,6 @@ QFont windowFont()
     QFont font;
     font.setPointSizeF(8.25);
     return font;
-}
-
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)

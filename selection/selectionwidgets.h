@@ -2,6 +2,8 @@
 // marker strokes and pointer-move help, and the placing of controls in twips.
 #pragma once
 
+#include "widgets/controls.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QString>
@@ -13,9 +15,6 @@ class QLabel;
 class QPushButton;
 
 namespace tavo {
-
-// Positions and sizes in twips, as the windows were laid out.
-void place(QWidget* widget, int left, int top, int width, int height);
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {});
 

@@ -6,6 +6,7 @@
 #include "core/textforms.h"
 #include "statistics/compare.h"
 #include "statistics/preferred.h"
+#include "widgets/controls.h"
 #include "widgets/Grid.h"
 #include "widgets/messages.h"
 #include "widgets/NumberPicker.h"
@@ -27,22 +28,6 @@ const QColor cyan(0, 255, 255);
 const QColor yellow(255, 255, 0);
 
 // Positions in twips, as the window is laid out.
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-void setColours(QWidget* widget, const QColor& text, const QColor& ground = QColor())
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (ground.isValid()) {
-        palette.setColor(QPalette::Window, ground);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
 // A caption whose "&" marks the letter of a command: shown underlined, without the "&".
 QString shownCaption(const QString& caption)
 {

@@ -5,6 +5,7 @@
 #include "app/Propos.h"
 #include "core/errors.h"
 #include "statistics/affine.h"
+#include "widgets/controls.h"
 #include "widgets/Grid.h"
 #include "widgets/messages.h"
 #include "widgets/NumberPicker.h"
@@ -27,23 +28,6 @@ const QColor green(0, 255, 0);
 const QColor teal(0, 128, 128);
 const QColor white(255, 255, 255);
 const QColor yellow(255, 255, 0);
-
-// Positions and sizes in twips, as the window was laid out.
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-void setColours(QWidget* widget, const QColor& text, const QColor& background = QColor())
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text)
 {

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/textforms.h"
 #include "statistics/groupsearch.h"
+#include "widgets/controls.h"
 #include "widgets/messages.h"
 #include "widgets/NumberPicker.h"
 #include "widgets/twips.h"
@@ -25,23 +26,6 @@ const QColor red(255, 0, 0);
 const QColor green(0, 255, 0);
 const QColor panelGreen(0, 128, 0);
 const QColor white(255, 255, 255);
-
-// Positions and sizes in twips, as the window was laid out.
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-void setColours(QWidget* widget, const QColor& text, const QColor& background = QColor())
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text)
 {
