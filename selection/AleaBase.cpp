@@ -158,7 +158,7 @@ void AleaBase::createControls()
     resultLook(Label14, resultFont());
     place(Label14, 120, 825, 2025, 330);
     Label23 = makeLabel(Picture4, "Label23", QStringLiteral("Numéro Chance"));
-    place(Label23, 2235, 600, 1260, 225);
+    place(Label23, 2190, 600, 1365, 225);
     Label24 = makeLabel(Picture4, "Label24");
     resultLook(Label24, resultFont());
     place(Label24, 2235, 825, 1260, 330);

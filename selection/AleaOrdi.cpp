@@ -127,7 +127,7 @@ void AleaOrdi::createControls()
     resultLook(Label14, resultFont());
     place(Label14, 120, 825, 2025, 360);
     Label6 = makeLabel(Picture5, "Label6", QStringLiteral("Numéro Chance"));
-    place(Label6, 2235, 600, 1260, 225);
+    place(Label6, 2190, 600, 1365, 225);
     Label8 = makeLabel(Picture5, "Label8");
     resultLook(Label8, resultFont());
     place(Label8, 2235, 825, 1260, 360);

@@ -138,8 +138,8 @@ void NumerosAffines::createControls()
 
     // The slots lie below the bottom edge: the picks show on the buttons only.
     for (int i = 0; i < int(Label8.size()); ++i) {
-        Label8[i] = label(this, "Label8", QString());
-        Label8[i]->setProperty("index", i);
+        Label8[i] = new QLabel(this);
+        Label8[i]->setObjectName(QStringLiteral("Label8(%1)").arg(i));
         place(Label8[i], 120 + i * 600, 6500, 500, 300);
     }
 }

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 using namespace tavo;
+using testing::cutCaptions;
 using testing::MessageCatcher;
 using testing::WindowFixture;
 
@@ -194,6 +195,7 @@ private slots:
             QVERIFY2(object, qPrintable(name));
             QCOMPARE(object->property("text").toString(), caption);
         }
+        QCOMPARE(cutCaptions(alea), QStringList());
         for (const char* name : {"Picture2", "Picture4", "Image6"})
             QVERIFY2(alea->findChild<QWidget*>(name), name);
         QVERIFY(control<QLabel>(alea, "Label14")->palette().color(QPalette::WindowText) ==

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 using namespace tavo;
+using testing::cutCaptions;
 using testing::MessageCatcher;
 using testing::WindowFixture;
 
@@ -163,6 +164,7 @@ private slots:
             QVERIFY2(object, qPrintable(name));
             QCOMPARE(object->property("text").toString(), caption);
         }
+        QCOMPARE(cutCaptions(alea), QStringList());
         QCOMPARE(alea->TypeTirage(), qint16(0));
         QCOMPARE(alea->NbSelection(), qint16(0));
         QVERIFY(control<QWidget>(alea, "Picture1")->isEnabled());

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -49,5 +51,18 @@ public:
 
     std::unique_ptr<MDITavo> window;
 };
+
+// The one-line labels of a window whose caption is wider than the label, so that its end is cut.
+inline QStringList cutCaptions(const QWidget* window)
+{
+    QStringList cut;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty())
+            continue;
+        if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+            cut << label->objectName();
+    }
+    return cut;
+}
 
 } // namespace tavo::testing

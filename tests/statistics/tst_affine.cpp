@@ -349,6 +349,45 @@ private slots:
         QVERIFY(m_main->openWindow("NumerosAffines"));
     }
 
+    void controlsByNameAndCaption_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Label1") << "Label1"
+                                << "1";
+        QTest::newRow("Label2") << "Label2"
+                                << "Choisir les nombres (3 maximum)";
+        QTest::newRow("Label4") << "Label4"
+                                << "2";
+        QTest::newRow("Label7") << "Label7"
+                                << "... et cliquer Chercher";
+        QTest::newRow("Label3") << "Label3"
+                                << "Si Vous choisissez un seul numéro, vous aurez tous les numéros "
+                                   "sortis avec lui ainsi que le nombre de sorties";
+        QTest::newRow("Label5") << "Label5"
+                                << "En choisissant deux ou trois, vous aurez  les numéros qui "
+                                   "seront  sortis avec l'ensemble de ceux sélectionnés.";
+        QTest::newRow("Label6") << "Label6"
+                                << "Numéros Affines";
+        QTest::newRow("Label8(0)") << "Label8(0)"
+                                   << "";
+        QTest::newRow("Label8(1)") << "Label8(1)"
+                                   << "";
+        QTest::newRow("Label8(2)") << "Label8(2)"
+                                   << "";
+    }
+    void controlsByNameAndCaption()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        start(fiveDraws());
+        NumerosAffines* window = open();
+        QVERIFY(window);
+        auto* label = window->findChild<QLabel*>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->text(), caption);
+    }
+
     void searchFillsTheGrid()
     {
         start(fiveDraws());
