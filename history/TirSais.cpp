@@ -121,7 +121,7 @@ void TirSais::createControls()
     Toolbar1 = new NumberPicker(49, true, TileSet::Standard, this);
     Toolbar1->setObjectName("Toolbar1");
     Toolbar1->move(350, 30);
-    Label14 = makeLabel(this, "Label14", "Numéro de la chance", Qt::white, QRect(589, 8, 136, 20));
+    Label14 = makeLabel(this, "Label14", "Numéro de la chance", Qt::white, QRect(585, 8, 140, 20));
     Toolbar2 = new NumberPicker(10, false, TileSet::Standard, this);
     Toolbar2->setObjectName("Toolbar2");
     Toolbar2->move(589, 30);

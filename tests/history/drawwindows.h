@@ -142,6 +142,24 @@ inline QStringList gridRow(const Grid* grid, int row)
     return grid->rowTexts(row);
 }
 
+// The labels of a window whose one-line text does not fit its label or the window: the text is
+// cut off on screen. Word-wrapped labels and pictures are left out.
+inline QStringList cutOffLabels(QWidget* window)
+{
+    QStringList cut;
+    const QRect inside = window->rect();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->wordWrap() || !label->isVisibleTo(window))
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        const QRect shown(label->mapTo(window, label->contentsRect().topLeft()),
+                          label->contentsRect().size());
+        if (needed > shown.width() || !inside.contains(shown))
+            cut << label->objectName() + ": " + label->text();
+    }
+    return cut;
+}
+
 // Presses Ok in the About window as soon as it shows; counts how often it showed.
 class AboutCloser : public QObject {
 public:

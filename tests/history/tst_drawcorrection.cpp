@@ -182,6 +182,8 @@ private slots:
     }
     void cleanup() { m_windows.reset(); }
 
+    void textsAreNotCutOff() { QCOMPARE(testing::cutOffLabels(m_edit), QStringList()); }
+
     void openingState()
     {
         QCOMPARE(m_edit->windowTitle(), QString("Modification d'un tirage"));

@@ -63,6 +63,8 @@ private slots:
     }
     void cleanup() { m_windows.reset(); }
 
+    void textsAreNotCutOff() { QCOMPARE(testing::cutOffLabels(m_removal), QStringList()); }
+
     void openingState()
     {
         QCOMPARE(m_removal->windowTitle(), QString("Supprimer un Tirage"));

@@ -150,6 +150,8 @@ private slots:
     }
     void cleanup() { m_windows.reset(); }
 
+    void textsAreNotCutOff() { QCOMPARE(testing::cutOffLabels(m_entry), QStringList()); }
+
     void openingState()
     {
         QCOMPARE(m_entry->windowTitle(), QString("Saisie d'un Tirage"));
