@@ -299,6 +299,22 @@ private slots:
         QCOMPARE(window->Recherche->text(), "&Recherche");
         QCOMPARE(window->Efface->text(), "&Efface la sélection");
         QCOMPARE(window->Quitter->text(), "<<  &Retour");
+        const QList<std::pair<const char*, QString>> captions{
+            {"Label2", "Sélectionnez les numéros (5 maxi)"},
+            {"Label7", "... et cliquez sur Recherche"},
+            {"Label14", "Nota.-   Les sorties groupées de jusqu'à 5 numéros, ne tiennent pas "
+                        "compte du numéro de la chance"},
+            {"Label5", "Dates des Tirages"},
+            {"Label10", "Réussites"},
+            {"Label11", "%"},
+            {"Label8", ""},
+            {"Label12", ""}};
+        for (const auto& [name, caption] : captions) {
+            const auto* l = window->findChild<QLabel*>(name);
+            QVERIFY2(l, name);
+            QCOMPARE(l->text(), caption);
+        }
+        QVERIFY(window->Label5->font().underline());
         QVERIFY(window->Picture2->isHidden());
         QCOMPARE(window->Label13->text(), QString());
         QCOMPARE(slotTexts(window), QStringList(5, "0"));

@@ -133,6 +133,23 @@ private slots:
 
         QCOMPARE(view->parentWidget()->windowTitle(), "Visualisation de la Base");
         QCOMPARE(view->Label3->text(), "  Nombre de tirages :   3  ");
+        const QList<std::pair<const char*, QString>> captions{
+            {"Label1", "Numéros par ordre croissant"},
+            {"Label5", "Numéros taux de Reusite"},
+            {"Label2", "Numéro Chance"},
+            {"Label4", ""},
+            {"Quitter", "<<  &Retour au menu"},
+            {"GraphiquePlus", "&Graphique  >>"},
+            {"GraphiqueMoins", "<<  &Graphique"},
+            {"Plus", "+"},
+            {"Moins", "-"}};
+        for (const auto& [name, caption] : captions) {
+            QWidget* control = view->findChild<QWidget*>(name);
+            QVERIFY2(control, name);
+            const auto* l = qobject_cast<QLabel*>(control);
+            const auto* b = qobject_cast<QPushButton*>(control);
+            QCOMPARE(l ? l->text() : b->text(), caption);
+        }
         QCOMPARE(m_window->module().NbTirages, qint16(3));
 
         QCOMPARE(view->Liste1->rows(), 50);
