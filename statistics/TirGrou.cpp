@@ -145,8 +145,8 @@ void TirGrou::createControls()
 
     // The slots lie below the bottom edge: the picks show on the buttons only.
     for (int i = 0; i < int(Label3.size()); ++i) {
-        Label3[i] = label(this, "Label3", QStringLiteral("0"));
-        Label3[i]->setProperty("index", i);
+        Label3[i] = new QLabel(QStringLiteral("0"), this);
+        Label3[i]->setObjectName(QStringLiteral("Label3(%1)").arg(i));
         place(Label3[i], 120 + i * 600, 6300, 500, 300);
     }
 }

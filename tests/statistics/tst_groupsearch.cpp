@@ -308,7 +308,9 @@ private slots:
             {"Label10", "Réussites"},
             {"Label11", "%"},
             {"Label8", ""},
-            {"Label12", ""}};
+            {"Label12", ""},
+            {"Label3(0)", "0"},
+            {"Label3(4)", "0"}};
         for (const auto& [name, caption] : captions) {
             const auto* l = window->findChild<QLabel*>(name);
             QVERIFY2(l, name);
