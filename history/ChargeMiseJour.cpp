@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -123,6 +125,37 @@ void ChargeMiseJour::ImportFichier_Click()
                QMessageBox::Warning);
 }
 
+namespace {
+// The import's transaction stays open while events run. Meanwhile the other working windows take
+// no input: a draw saved or deleted there would join that transaction and be lost with it when
+// the import rolls back. The main window's commands stay usable; they close this window, which
+// stops the import.
+class OtherWindowsLocked {
+public:
+    OtherWindowsLocked(QMdiArea* area, QWidget* own)
+    {
+        for (QMdiSubWindow* sub : area->subWindowList()) {
+            if (sub != own && sub->isEnabled()) {
+                sub->setEnabled(false);
+                m_locked.append(sub);
+            }
+        }
+    }
+    ~OtherWindowsLocked()
+    {
+        for (const QPointer<QMdiSubWindow>& sub : m_locked) {
+            if (sub)
+                sub->setEnabled(true);
+        }
+    }
+    OtherWindowsLocked(const OtherWindowsLocked&) = delete;
+    OtherWindowsLocked& operator=(const OtherWindowsLocked&) = delete;
+
+private:
+    QList<QPointer<QMdiSubWindow>> m_locked;
+};
+} // namespace
+
 void ChargeMiseJour::Cmd_Importation_Click()
 {
     const QString path = m_chooseFile ? m_chooseFile(this) : CommonDialog1(this);
@@ -138,6 +171,7 @@ void ChargeMiseJour::Cmd_Importation_Click()
         if (!db)
             throw DatabaseError(QStringLiteral("Aucune base de données n'est ouverte."));
         WatchedHost host(m_main, this);
+        const OtherWindowsLocked locked(m_main.area(), parentWidget());
         importResultsFile(*db, path, host);
         succeeded = true;
     } catch (const Cancelled&) {

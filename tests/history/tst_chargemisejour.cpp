@@ -438,6 +438,41 @@ private slots:
         QCOMPARE(drawCount(db()), 30);
     }
 
+    // The import's transaction is open while events run: a draw saved beside it would be lost
+    // with it on a rollback, so the other working windows take no input until it ends.
+    void otherWindowsTakeNoInputDuringAnImport()
+    {
+        writeFile(m_file, fixtures::resultsFileText(fixtures::generateResults(200, 3)));
+        m_window->M_GestionSaisie->trigger();
+        QPointer<QWidget> entry = m_window->openWindow("TirSais");
+        QVERIFY(entry);
+        ChargeMiseJour* window = openImport();
+        QVERIFY(entry); // the import window opens beside it
+
+        bool progressSeen = false;
+        bool entryLocked = true;
+        QTimer watcher;
+        watcher.setInterval(0);
+        connect(&watcher, &QTimer::timeout, [&] {
+            if (m_window->progressWindow()) {
+                progressSeen = true;
+                entryLocked = entryLocked && !entry->isEnabled();
+            }
+        });
+        watcher.start();
+        MessageCatcher catcher;
+        QTest::mouseClick(window->Cmd_Importation, Qt::LeftButton);
+        watcher.stop();
+
+        QCOMPARE(catcher.messages().size(), 1);
+        QCOMPARE(catcher.messages()[0].text, importSuccessText());
+        QVERIFY(progressSeen);
+        QVERIFY(entryLocked);
+        QVERIFY(entry);
+        QVERIFY(entry->isEnabled());
+        QVERIFY(window->isEnabled());
+    }
+
     void windowClosedDuringAnImport_data()
     {
         QTest::addColumn<bool>("quit");
