@@ -216,8 +216,10 @@ int Grid::cols() const
 
 void Grid::setCols(int count)
 {
+    const bool shown = selectionModel()->hasSelection();
     m_model->setColumns(count);
-    showCurrentRow();
+    if (shown)
+        showCurrentRow();
 }
 
 void Grid::setFixedCols(int count)
@@ -264,8 +266,10 @@ void Grid::removeItem(int row)
 
 void Grid::clear()
 {
+    const bool shown = selectionModel()->hasSelection();
     m_model->clearTexts();
-    showCurrentRow();
+    if (shown)
+        showCurrentRow();
 }
 
 void Grid::setRow(int row)
@@ -323,12 +327,15 @@ void Grid::keyPressEvent(QKeyEvent* event)
 
 void Grid::keepRowInRange()
 {
+    // A row the user did not choose is current without being shown as chosen.
+    const bool shown = selectionModel()->hasSelection();
     const int last = rows() - 1;
     if (m_row > last)
         m_row = last;
     if (m_row == 0 && last >= 1)
         m_row = 1;
-    showCurrentRow();
+    if (shown)
+        showCurrentRow();
 }
 
 void Grid::showCurrentRow()

@@ -78,8 +78,11 @@ private slots:
         QCOMPARE(grid.row(), 0);
         grid.setRows(4);
         QCOMPARE(grid.row(), 1);
+        // Current, but not shown as chosen until it is clicked or set.
+        QVERIFY(!grid.selectionModel()->hasSelection());
         grid.setRow(3);
         QCOMPARE(grid.row(), 3);
+        QVERIFY(grid.selectionModel()->isRowSelected(2, {}));
         grid.setRows(3);
         QCOMPARE(grid.row(), 2);
         grid.setRow(7); // no such row: unchanged
