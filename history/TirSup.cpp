@@ -106,9 +106,7 @@ void TirSup::Combo1_Click(int index)
         showNotice(this, failureNotice("Les tirages de cette date n'ont pas pu être lus.", error));
         return;
     }
-    Grille->setRows(int(m_tirageDuJour.size()) + 1);
-    for (std::size_t i = 0; i < m_tirageDuJour.size(); ++i)
-        Grille->setRowTexts(int(i) + 1, drawRowTexts(int(i) + 1, m_tirageDuJour[i].draw));
+    showDrawRows(Grille, m_tirageDuJour);
     Grille->setClicksEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 // Controls and helpers of the history windows; see windowparts.h.
 #include "history/windowparts.h"
 
+#include "widgets/Grid.h"
 #include "widgets/messages.h"
 
 #include <QComboBox>
@@ -51,6 +52,13 @@ void fillDateList(QComboBox* list, const std::vector<DateEntry>& entries)
     // The first entry added became the current one and its text the list's: the list says what to
     // do instead.
     list->setEditText(chooseDateText);
+}
+
+void showDrawRows(Grid* grid, const std::vector<DrawRow>& draws)
+{
+    grid->setRows(int(draws.size()) + 1);
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        grid->setRowTexts(int(i) + 1, drawRowTexts(int(i) + 1, draws[i].draw));
 }
 
 void showNotice(QWidget* parent, const Notice& notice)

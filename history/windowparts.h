@@ -15,6 +15,8 @@ class QWidget;
 
 namespace tavo {
 
+class Grid;
+
 // The colours of the instruction panels.
 inline const QColor stepDigitColour{255, 0, 0};
 inline const QColor stepTextColour{0, 255, 0};
@@ -34,6 +36,9 @@ QComboBox* makeDateList(QWidget* parent, const QRect& geometry);
 // Empties the list, adds one entry per date (its long date, the date kept with it), then shows
 // "Sélectionnez une date".
 void fillDateList(QComboBox* list, const std::vector<DateEntry>& entries);
+
+// The draws of one date in a grid of draws: one row each below the title row, numbered from 1.
+void showDrawRows(Grid* grid, const std::vector<DrawRow>& draws);
 
 // Shows the notice in a message box with an OK button and an empty title.
 void showNotice(QWidget* parent, const Notice& notice);
