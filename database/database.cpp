@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <QSqlDriver>
+
 #include <atomic>
 
 namespace tavo {
@@ -19,19 +21,19 @@ QString newConnectionName()
     return QStringLiteral("tavo-%1").arg(++counter);
 }
 
-// The primary result code of SQLite behind an error (the driver reports extended codes), or -1.
-int primaryCode(const QSqlError& error)
+// The SQLite result code behind an error (the driver reports extended codes), or -1.
+int resultCode(const QSqlError& error)
 {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
-    return ok ? code & 0xff : -1;
+    return ok ? code : -1;
 }
 
 enum class Fault { Busy, InputOutput, NotADatabase, Damaged, Other };
 
-Fault faultOf(const QSqlError& error)
+Fault faultOf(int code)
 {
-    switch (primaryCode(error)) {
+    switch (code < 0 ? code : code & 0xff) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
         return Fault::Busy;
@@ -67,6 +69,12 @@ Database::Database(const QString& path)
         if (!m_db.open())
             fail(QStringLiteral("La base de données %1 ne peut pas être ouverte.").arg(path),
                  m_db.lastError());
+        const QVariant handle = m_db.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_handle = *static_cast<sqlite3* const*>(handle.constData());
+        if (!m_handle)
+            throw DatabaseError(
+                QStringLiteral("La base de données %1 ne peut pas être ouverte.").arg(path));
         if (isNew)
             createSchema();
         else
@@ -89,14 +97,20 @@ void Database::close()
 {
     m_db.close();
     m_db = QSqlDatabase();
+    m_handle = nullptr;
     QSqlDatabase::removeDatabase(m_connection);
 }
 
 void Database::fail(const QString& what, const QSqlError& error) const
 {
-    const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    failWithCode(what, resultCode(error),
+                 error.databaseText().isEmpty() ? error.text() : error.databaseText());
+}
+
+void Database::failWithCode(const QString& what, int code, const QString& detail) const
+{
     QString message;
-    switch (faultOf(error)) {
+    switch (faultOf(code)) {
     case Fault::Busy:
         // Not a fault of the file: the user only has to close the other program.
         throw DatabaseError(

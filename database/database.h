@@ -9,6 +9,8 @@
 
 #include <initializer_list>
 
+struct sqlite3;
+
 namespace tavo {
 
 class Database {
@@ -44,6 +46,11 @@ public:
     void rollback();
     int transactionDepth() const { return m_depth; }
 
+    // The SQLite connection under the Qt one, for the statements of database/statement.h.
+    sqlite3* handle() const { return m_handle; }
+    // Throws the DatabaseError of an SQLite result code, as a failed Qt SQL statement would.
+    [[noreturn]] void failWithCode(const QString& what, int code, const QString& detail) const;
+
     // How long a statement waits for a lock that another program holds before it fails.
     static constexpr int busyTimeoutMs = 250;
 
@@ -58,6 +65,7 @@ private:
     QString m_path;
     QString m_connection;
     QSqlDatabase m_db;
+    sqlite3* m_handle = nullptr;
     int m_depth = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "database/draws.h"
 #include "database/groups.h"
 #include "database/rebuild.h"
+#include "database/statement.h"
 #include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
 
@@ -140,6 +141,40 @@ private slots:
         // The lock is gone: the same change now goes through.
         appendDraw(db, {QDate(2012, 3, 28), {1, 2, 3, 4, 5}, 1});
         QCOMPARE(drawCount(db), 2);
+    }
+
+    // The C-API statements run on the same connection: inside its transactions, with its messages.
+    void statementsShareTheConnection()
+    {
+        Database db(path());
+        const char* insert = "INSERT INTO Sorties (DateTirage, numero1, numero2, numero3, numero4, "
+                             "numero5, NumeroChance) VALUES ('2012-04-02', 1, 2, 3, 4, 5, ?)";
+        {
+            Transaction transaction(db);
+            Statement(db, insert).bindInt(1, 7).run();
+            QCOMPARE(drawCount(db), 2);
+        }
+        QCOMPARE(drawCount(db), 1);
+
+        Statement read(db, "SELECT NumeroChance FROM Sorties WHERE DateTirage = ?");
+        read.bindText(1, QByteArray("2012-03-26"));
+        QVERIFY(read.next());
+        QCOMPARE(read.string(0), QString::number(latestDraw(db)->NumeroChance));
+        QVERIFY(!read.next());
+
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Statement(db, "SELECT nothing FROM nowhere"));
+        QString message;
+        {
+            OtherProgram other(path(), "BEGIN IMMEDIATE");
+            message = messageOf([&] {
+                Transaction transaction(db);
+                Statement(db, insert).bindInt(1, 7).run();
+                transaction.commit();
+            });
+        }
+        QVERIFY2(message.contains(busyText), qPrintable(message));
+        QCOMPARE(db.transactionDepth(), 0);
+        QCOMPARE(drawCount(db), 1);
     }
 
     void rebuildMeetingALockChangesNothing()
