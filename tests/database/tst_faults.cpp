@@ -6,6 +6,7 @@
 #include "database/groups.h"
 #include "database/rebuild.h"
 #include "database/statement.h"
+#include "tests/fixtures/damage.h"
 #include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
 
@@ -175,6 +176,29 @@ private slots:
         QVERIFY2(message.contains(busyText), qPrintable(message));
         QCOMPARE(db.transactionDepth(), 0);
         QCOMPARE(drawCount(db), 1);
+    }
+
+    // A damaged page in the middle of a table fails the read that meets it; the rows before it
+    // do not pass for the whole table.
+    void statementStepOnADamagedPageFails()
+    {
+        {
+            Database db(path());
+            std::vector<fixtures::ResultLine> lines;
+            for (int i = 0; i < 3000; ++i)
+                lines.push_back(stagingLine("20120324", {"48", "8", "18", "13", "11"}, "8"));
+            fixtures::stageLines(db, lines);
+        }
+        QVERIFY(fixtures::damageMiddlePage(path(), "Tavo"));
+        Database db(path());
+        Statement read(db, "SELECT boule_1 FROM Tavo ORDER BY rowid");
+        int rows = 0;
+        const QString message = messageOf([&] {
+            while (read.next())
+                ++rows;
+        });
+        QVERIFY2(message.contains("endommagée"), qPrintable(message));
+        QVERIFY(rows > 0 && rows < 3000);
     }
 
     void rebuildMeetingALockChangesNothing()
