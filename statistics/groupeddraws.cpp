@@ -35,9 +35,9 @@ std::vector<GroupRow> ListeGroupes(Database& db, int k, SortField field, Directi
     QSqlQuery query = db.prepare(sql);
     query.setForwardOnly(true);
     db.run(query);
+    // No count beforehand: it would read the whole table once more.
     std::vector<GroupRow> rows;
-    rows.reserve(std::size_t(db.rowCount(QStringLiteral("Groupe%1").arg(k))));
-    while (query.next())
+    while (db.nextRow(query))
         rows.push_back({query.value(0).toString(), query.value(1).toInt()});
     return rows;
 }
