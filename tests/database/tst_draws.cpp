@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -121,6 +122,32 @@ private slots:
         const std::vector<Draw> since = drawsSince(*m_db, day.addDays(-1));
         QCOMPARE(since.size(), std::size_t(2));
         QVERIFY(sameDraw(since[0], all[1]) && sameDraw(since[1], all[2]));
+    }
+
+    // Draws stored out of date order, several on one date, read back in date order and, within a
+    // date, in the order stored; the reads since a date start at its first draw.
+    void readsBackEveryStoredDraw()
+    {
+        std::vector<Draw> stored = fixtures::randomDraws(2500, 20260320);
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            stored[i].DateTirage =
+                QDate(1990 + int(i * 7919 % 2500) / 60, 1, 1).addDays(int(i % 3));
+        std::unique_ptr<Database> db = std::make_unique<Database>(m_dir->filePath("Mixed.Mdb"));
+        fixtures::storeDraws(*db, stored);
+        std::vector<Draw> expected = stored;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const Draw& a, const Draw& b) { return a.DateTirage < b.DateTirage; });
+        const auto same = [](const std::vector<Draw>& a, const std::vector<Draw>& b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameDraw);
+        };
+        QVERIFY(same(drawsInDateOrder(*db), expected));
+        const Draw& middle = expected[expected.size() / 2];
+        const auto first = std::find_if(expected.begin(), expected.end(), [&](const Draw& d) {
+            return d.DateTirage == middle.DateTirage;
+        });
+        QVERIFY(same(drawsSince(*db, middle.DateTirage), std::vector<Draw>(first, expected.end())));
+        const std::optional<Draw> latest = latestDraw(*db);
+        QVERIFY(latest && sameDraw(*latest, expected.back()));
     }
 
     // A damaged page in the middle of Sorties fails every read that passes over it: none returns
