@@ -89,7 +89,8 @@ void historyViewFigure(int count)
         memory.push_back(loadInMemory(draws));
     }
     bench::printFigure(QStringLiteral("history_view_%1").arg(count), median(database),
-                       median(memory), QStringLiteral("target %1 s").arg(count > 2500 ? 2 : 0.3));
+                       median(memory),
+                       QStringLiteral("target %1 s").arg(count > 2500 ? 0.25 : 0.3));
 }
 
 TAVO_BENCH(30, "history_view_2500", [] { historyViewFigure(2500); })

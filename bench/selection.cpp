@@ -109,7 +109,7 @@ void methodFigure(History& h, qint16 method, const char* name)
     }
     bench::printFigure(QStringLiteral("selection_%1_30000").arg(name), median(database),
                        median(memory),
-                       QStringLiteral("query included: ") +
+                       QStringLiteral("target 0.045 s, query included: ") +
                            shown.left(40).replace(QStringLiteral("\n\r"), QStringLiteral(" ")));
 }
 

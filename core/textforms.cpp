@@ -4,6 +4,7 @@
 #include "core/errors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <QLocale>
 
@@ -62,10 +63,49 @@ QString joined(bool negative, const Decimal& decimal, const QString& separator)
     return text;
 }
 
+// Whole numbers below 10^15 in size have at most 15 digits, so they print exactly as they are:
+// the program's counts and numbers take this path, without the scientific text of decimalOf.
+constexpr double exactWholeLimit = 1e15;
+
+bool isExactWhole(double value, qint64& whole)
+{
+    if (!(value > -exactWholeLimit && value < exactWholeLimit) || value != std::trunc(value))
+        return false;
+    whole = qint64(value);
+    return true;
+}
+
+// The texts of 0 to 99, made once: the numbers of a draw and most counts are among them.
+constexpr qint64 smallWholeCount = 100;
+
+QString wholeDigits(qint64 magnitude)
+{
+    static const std::array<QString, smallWholeCount> small = [] {
+        std::array<QString, smallWholeCount> texts;
+        for (qint64 i = 0; i < smallWholeCount; ++i)
+            texts[std::size_t(i)] = QString::number(i);
+        return texts;
+    }();
+    return magnitude < smallWholeCount ? small[std::size_t(magnitude)] : QString::number(magnitude);
+}
+
+// The separator alone stands for 0; a negative whole keeps its sign.
+QString wholeRateText(qint64 whole)
+{
+    const QString separator = QLocale().decimalPoint();
+    if (whole == 0)
+        return separator;
+    return (whole < 0 ? QStringLiteral("-") : QString()) + wholeDigits(whole < 0 ? -whole : whole) +
+           separator;
+}
+
 // Rounds halves away from zero on the 15-digit form that the other texts print, so that a half the
 // program computes slightly below (23 / 80 * 100 is 28.749999999999996) rounds up as it reads.
 QString rateText(double value, int decimals)
 {
+    qint64 whole = 0;
+    if (isExactWhole(value, whole))
+        return wholeRateText(whole);
     const Decimal exact = printedDigits(value);
     QByteArray digits = exact.whole + exact.fraction.left(decimals);
     const qsizetype fractionSize = std::min<qsizetype>(exact.fraction.size(), decimals);
@@ -101,12 +141,19 @@ bool isIgnoredInNumber(QChar c)
 
 QString signedText(double value)
 {
+    qint64 whole = 0;
+    if (isExactWhole(value, whole))
+        return whole < 0 ? QLatin1Char('-') + wholeDigits(-whole)
+                         : QLatin1Char(' ') + wholeDigits(whole);
     const QString text = joined(value < 0, printedDigits(value), QStringLiteral("."));
     return value < 0 ? text : QLatin1Char(' ') + text;
 }
 
 QString plainText(double value)
 {
+    qint64 whole = 0;
+    if (isExactWhole(value, whole))
+        return whole < 0 ? QLatin1Char('-') + wholeDigits(-whole) : wholeDigits(whole);
     return joined(value < 0, printedDigits(value), QLocale().decimalPoint());
 }
 
@@ -164,7 +211,38 @@ QString rateText2(double value)
 
 QString longDate(const QDate& date)
 {
-    return QLocale().toString(date, QStringLiteral("dd MMMM yyyy"));
+    const QLocale locale;
+    // The history lists a date per draw: in a locale that writes ASCII digits, a date of a
+    // four-digit year is put together from the month names, read once per locale, which gives
+    // the locale's own text without parsing the format again for every date.
+    struct MonthNames {
+        QLocale locale{QLocale::C};
+        bool asciiDigits = false;
+        std::array<QString, 13> names;
+    };
+    thread_local MonthNames cache;
+    if (cache.names[1].isEmpty() || cache.locale != locale) {
+        cache.locale = locale;
+        cache.asciiDigits = locale.zeroDigit() == QLatin1String("0");
+        for (int month = 1; month <= 12; ++month)
+            cache.names[std::size_t(month)] = locale.monthName(month, QLocale::LongFormat);
+    }
+    const int year = date.year();
+    if (!date.isValid() || year < 1000 || year > 9999 || !cache.asciiDigits)
+        return locale.toString(date, QStringLiteral("dd MMMM yyyy"));
+
+    const QString& month = cache.names[std::size_t(date.month())];
+    QString text(qsizetype(8) + month.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    const int day = date.day();
+    *out++ = QLatin1Char(char('0' + day / 10));
+    *out++ = QLatin1Char(char('0' + day % 10));
+    *out++ = QLatin1Char(' ');
+    out = std::copy(month.cbegin(), month.cend(), out);
+    *out++ = QLatin1Char(' ');
+    for (int divisor = 1000; divisor > 0; divisor /= 10)
+        *out++ = QLatin1Char(char('0' + year / divisor % 10));
+    return text;
 }
 
 qint16 wholeValue(double value)

@@ -226,10 +226,19 @@ QSqlQuery Database::execute(const QString& sql)
     return query;
 }
 
+bool Database::nextRow(QSqlQuery& query) const
+{
+    if (query.next())
+        return true;
+    if (query.lastError().isValid())
+        fail(QStringLiteral("Erreur de la base de données."), query.lastError());
+    return false;
+}
+
 qint64 Database::rowCount(const QString& table)
 {
     QSqlQuery query = execute(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
-    return query.next() ? query.value(0).toLongLong() : 0;
+    return nextRow(query) ? query.value(0).toLongLong() : 0;
 }
 
 void Database::control(const QString& sql)

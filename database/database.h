@@ -36,6 +36,11 @@ public:
     // Prepares and runs a statement without values.
     QSqlQuery execute(const QString& sql);
 
+    // The next row of a statement's result: true when a row is ready, false when there are no
+    // more rows; a step that fails throws DatabaseError, so that a read that meets a damaged page
+    // or an input/output error never passes for the end of the rows.
+    bool nextRow(QSqlQuery& query) const;
+
     // The number of rows of a table of the schema.
     qint64 rowCount(const QString& table);
 

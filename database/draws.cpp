@@ -1,21 +1,28 @@
 #include "database/draws.h"
 
 #include "core/errors.h"
+#include "database/statement.h"
+
+#include <string>
 
 namespace tavo {
 
 namespace {
-const QString selectDraws = QStringLiteral(
-    "SELECT DateTirage, numero1, numero2, numero3, numero4, numero5, NumeroChance FROM Sorties ");
+const char* const selectDraws =
+    "SELECT DateTirage, numero1, numero2, numero3, numero4, numero5, NumeroChance FROM Sorties ";
 
-Draw readDraw(const QSqlQuery& query, int first = 0)
+int digitAt(const char* text, int i)
 {
-    Draw draw;
-    draw.DateTirage = QDate::fromString(query.value(first).toString(), Qt::ISODate);
-    for (int i = 0; i < 5; ++i)
-        draw.numeros[i] = query.value(first + i + 1).toInt();
-    draw.NumeroChance = query.value(first + 6).toInt();
-    return draw;
+    return text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1;
+}
+
+// Every row of a statement that reads the columns of selectDraws, in the order it gives them.
+std::vector<Draw> readDraws(Statement& query)
+{
+    std::vector<Draw> draws;
+    while (query.next())
+        draws.push_back(drawAt(query));
+    return draws;
 }
 
 // The condition that a row still holds the values it was read with.
@@ -49,21 +56,51 @@ qint64 drawCount(Database& db)
     return db.rowCount(QStringLiteral("Sorties"));
 }
 
+QDate storedDate(const char* text, int size)
+{
+    // A date as the program stores it, "yyyy-MM-dd", is read from its digits; any other text goes
+    // through the ISO reading, which gives the same date for this form.
+    if (size == 10 && text[4] == '-' && text[7] == '-') {
+        int values[8];
+        bool digits = true;
+        for (int i = 0, j = 0; i < 10; ++i) {
+            if (i == 4 || i == 7)
+                continue;
+            values[j] = digitAt(text, i);
+            digits = digits && values[j++] >= 0;
+        }
+        const int year = values[0] * 1000 + values[1] * 100 + values[2] * 10 + values[3];
+        if (digits && year > 0)
+            return QDate(year, values[4] * 10 + values[5], values[6] * 10 + values[7]);
+    }
+    return QDate::fromString(QString::fromUtf8(text, size), Qt::ISODate);
+}
+
+Draw drawAt(const Statement& row, int first)
+{
+    Draw draw;
+    int size = 0;
+    const char* date = row.text(first, &size);
+    draw.DateTirage = storedDate(date, size);
+    for (int i = 0; i < 5; ++i)
+        draw.numeros[i] = row.integer(first + i + 1);
+    draw.NumeroChance = row.integer(first + 6);
+    return draw;
+}
+
 std::optional<Draw> latestDraw(Database& db)
 {
-    QSqlQuery query = db.execute(selectDraws + "ORDER BY DateTirage DESC, rowid DESC LIMIT 1");
+    Statement query(
+        db, (std::string(selectDraws) + "ORDER BY DateTirage DESC, rowid DESC LIMIT 1").c_str());
     if (!query.next())
         return std::nullopt;
-    return readDraw(query);
+    return drawAt(query);
 }
 
 std::vector<Draw> drawsInDateOrder(Database& db)
 {
-    QSqlQuery query = db.execute(selectDraws + "ORDER BY DateTirage, rowid");
-    std::vector<Draw> draws;
-    while (query.next())
-        draws.push_back(readDraw(query));
-    return draws;
+    Statement query(db, (std::string(selectDraws) + "ORDER BY DateTirage, rowid").c_str());
+    return readDraws(query);
 }
 
 DrawWriter::DrawWriter(Database& db)
@@ -91,13 +128,12 @@ void appendDraw(Database& db, const Draw& draw)
 
 std::vector<DrawRow> drawsOn(Database& db, const QDate& date)
 {
-    QSqlQuery query = db.prepare(QStringLiteral(
-        "SELECT rowid, DateTirage, numero1, numero2, numero3, numero4, numero5, NumeroChance "
-        "FROM Sorties WHERE DateTirage = ? ORDER BY rowid"));
-    db.run(query, {date.toString(Qt::ISODate)});
+    Statement query(db, "SELECT rowid, DateTirage, numero1, numero2, numero3, numero4, numero5, "
+                        "NumeroChance FROM Sorties WHERE DateTirage = ? ORDER BY rowid");
+    query.bindText(1, date.toString(Qt::ISODate).toUtf8());
     std::vector<DrawRow> rows;
     while (query.next())
-        rows.push_back({query.value(0).toLongLong(), readDraw(query, 1)});
+        rows.push_back({query.int64(0), drawAt(query, 1)});
     return rows;
 }
 
@@ -105,12 +141,11 @@ std::vector<Draw> drawsSince(Database& db, const QDate& date)
 {
     if (!date.isValid())
         throw DataError(QStringLiteral("La date de début de la sélection n'est pas une date."));
-    QSqlQuery query = db.prepare(selectDraws + "WHERE DateTirage >= ? ORDER BY DateTirage, rowid");
-    db.run(query, {date.toString(Qt::ISODate)});
-    std::vector<Draw> draws;
-    while (query.next())
-        draws.push_back(readDraw(query));
-    return draws;
+    Statement query(
+        db,
+        (std::string(selectDraws) + "WHERE DateTirage >= ? ORDER BY DateTirage, rowid").c_str());
+    query.bindText(1, date.toString(Qt::ISODate).toUtf8());
+    return readDraws(query);
 }
 
 bool rewriteDraw(Database& db, qint64 rowId, const Draw& loaded, const std::array<int, 5>& numeros,

@@ -22,6 +22,19 @@ bool isValidDraw(const std::array<int, 5>& numeros, int numeroChance);
 
 qint64 drawCount(Database& db);
 
+class Statement;
+
+// A stored date: "yyyy-MM-dd" read from its bytes, any other text as an ISO date (invalid when it
+// is none).
+QDate storedDate(const char* text, int size);
+
+// The draw in the columns DateTirage, numero1 to numero5 and NumeroChance of the current row of a
+// statement, from column `first` on.
+Draw drawAt(const Statement& row, int first = 0);
+
+// Every read below throws DatabaseError when a step fails: a read that meets a damaged page or an
+// input/output error never passes for a shorter history.
+
 // The last draw in date order (the last stored one when several share that date).
 std::optional<Draw> latestDraw(Database& db);
 

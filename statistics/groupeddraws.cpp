@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/textforms.h"
+#include "database/statement.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -32,13 +33,11 @@ std::vector<GroupRow> ListeGroupes(Database& db, int k, SortField field, Directi
                                                              : QStringLiteral("Sorties"))
                             .arg(direction == Direction::Ascending ? QStringLiteral("ASC")
                                                                    : QStringLiteral("DESC"));
-    QSqlQuery query = db.prepare(sql);
-    query.setForwardOnly(true);
-    db.run(query);
+    Statement query(db, sql.toUtf8().constData());
+    // No count beforehand: it would read the whole table once more.
     std::vector<GroupRow> rows;
-    rows.reserve(std::size_t(db.rowCount(QStringLiteral("Groupe%1").arg(k))));
     while (query.next())
-        rows.push_back({query.value(0).toString(), query.value(1).toInt()});
+        rows.push_back({query.string(0), query.integer(1)});
     return rows;
 }
 

@@ -4,8 +4,7 @@
 #include "core/errors.h"
 #include "core/textforms.h"
 #include "database/database.h"
-
-#include <QSqlQuery>
+#include "database/statement.h"
 
 #include <limits>
 
@@ -117,20 +116,13 @@ GroupSearchResult ChercheSortieGroupe(Database& db, const QString& selection, qi
 
 std::vector<Draw> drawsHolding(Database& db, int number)
 {
-    QSqlQuery query = db.prepare(QStringLiteral(
-        "SELECT DateTirage, numero1, numero2, numero3, numero4, numero5, NumeroChance FROM "
-        "Sorties WHERE ? IN (numero1, numero2, numero3, numero4, numero5, NumeroChance) "
-        "ORDER BY DateTirage, rowid"));
-    db.run(query, {number});
+    Statement query(db, "SELECT DateTirage, numero1, numero2, numero3, numero4, numero5, "
+                        "NumeroChance FROM Sorties WHERE ? IN (numero1, numero2, numero3, "
+                        "numero4, numero5, NumeroChance) ORDER BY DateTirage, rowid");
+    query.bindInt(1, number);
     std::vector<Draw> draws;
-    while (query.next()) {
-        Draw draw;
-        draw.DateTirage = QDate::fromString(query.value(0).toString(), Qt::ISODate);
-        for (int i = 0; i < 5; ++i)
-            draw.numeros[i] = query.value(i + 1).toInt();
-        draw.NumeroChance = query.value(6).toInt();
-        draws.push_back(draw);
-    }
+    while (query.next())
+        draws.push_back(drawAt(query));
     return draws;
 }
 

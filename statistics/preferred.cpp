@@ -62,7 +62,7 @@ std::vector<QStringList> ListeMesNumeros(Database& db)
 {
     std::vector<QStringList> rows;
     QSqlQuery query = db.execute(selectPreferred);
-    while (query.next())
+    while (db.nextRow(query))
         rows.push_back(rowTexts(query));
     return rows;
 }
@@ -85,7 +85,7 @@ bool SupprimeMesNumeros(Database& db, const QStringList& texts)
     qint64 found = -1;
     {
         QSqlQuery query = db.execute(selectPreferred);
-        while (found < 0 && query.next()) {
+        while (found < 0 && db.nextRow(query)) {
             const QStringList stored = rowTexts(query);
             bool same = true;
             for (int j = 0; j < valueCount && same; ++j)

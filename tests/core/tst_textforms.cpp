@@ -44,8 +44,12 @@ private slots:
     void rateText2();
     void englishSeparator_data();
     void englishSeparator();
+    void wholeNumbers_data();
+    void wholeNumbers();
     void longDate_data();
     void longDate();
+    void longDateInOtherLocales_data();
+    void longDateInOtherLocales();
     void wholeValue_data();
     void wholeValue();
     void wholeValueOverflow_data();
@@ -293,6 +297,145 @@ void TestCore::englishSeparator()
     QCOMPARE(text, expected);
 }
 
+// Every number form of whole values, around the edges of the exact whole numbers and beside
+// values that only look whole.
+void TestCore::wholeNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("signedForm");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("rate1");
+    QTest::addColumn<QString>("rate2");
+
+    QTest::newRow("zero") << 0.0 << " 0"
+                          << "0"
+                          << ","
+                          << ",";
+    QTest::newRow("negative zero") << -0.0 << " 0"
+                                   << "0"
+                                   << ","
+                                   << ",";
+    QTest::newRow("one") << 1.0 << " 1"
+                         << "1"
+                         << "1,"
+                         << "1,";
+    QTest::newRow("last main number") << 49.0 << " 49"
+                                      << "49"
+                                      << "49,"
+                                      << "49,";
+    QTest::newRow("99") << 99.0 << " 99"
+                        << "99"
+                        << "99,"
+                        << "99,";
+    QTest::newRow("a full rate") << 100.0 << " 100"
+                                 << "100"
+                                 << "100,"
+                                 << "100,";
+    QTest::newRow("minus one") << -1.0 << "-1"
+                               << "-1"
+                               << "-1,"
+                               << "-1,";
+    QTest::newRow("minus 99") << -99.0 << "-99"
+                              << "-99"
+                              << "-99,"
+                              << "-99,";
+    QTest::newRow("minus 100") << -100.0 << "-100"
+                               << "-100"
+                               << "-100,"
+                               << "-100,";
+    QTest::newRow("16-bit top") << 32767.0 << " 32767"
+                                << "32767"
+                                << "32767,"
+                                << "32767,";
+    QTest::newRow("16-bit bottom") << -32768.0 << "-32768"
+                                   << "-32768"
+                                   << "-32768,"
+                                   << "-32768,";
+    QTest::newRow("30,000 draws") << 30000.0 << " 30000"
+                                  << "30000"
+                                  << "30000,"
+                                  << "30000,";
+    QTest::newRow("15 nines") << 999999999999999.0 << " 999999999999999"
+                              << "999999999999999"
+                              << "999999999999999,"
+                              << "999999999999999,";
+    QTest::newRow("minus 15 nines") << -999999999999999.0 << "-999999999999999"
+                                    << "-999999999999999"
+                                    << "-999999999999999,"
+                                    << "-999999999999999,";
+    QTest::newRow("10^15") << 1e15 << " 1000000000000000"
+                           << "1000000000000000"
+                           << "1000000000000000,"
+                           << "1000000000000000,";
+    // Beyond 15 digits a whole number prints its 15 significant digits, the rest zeros.
+    QTest::newRow("16 digits") << 1234567890123456.0 << " 1234567890123460"
+                               << "1234567890123460"
+                               << "1234567890123460,"
+                               << "1234567890123460,";
+    QTest::newRow("minus 16 digits") << -1234567890123456.0 << "-1234567890123460"
+                                     << "-1234567890123460"
+                                     << "-1234567890123460,"
+                                     << "-1234567890123460,";
+    QTest::newRow("2^53") << 9007199254740992.0 << " 9007199254740990"
+                          << "9007199254740990"
+                          << "9007199254740990,"
+                          << "9007199254740990,";
+    QTest::newRow("beyond 64 bits") << 1e19 << " 10000000000000000000"
+                                    << "10000000000000000000"
+                                    << "10000000000000000000,"
+                                    << "10000000000000000000,";
+    QTest::newRow("2^63") << 9223372036854775808.0 << " 9223372036854780000"
+                          << "9223372036854780000"
+                          << "9223372036854780000,"
+                          << "9223372036854780000,";
+    QTest::newRow("a half") << 0.5 << " 0.5"
+                            << "0,5"
+                            << ",5"
+                            << ",5";
+    QTest::newRow("minus a half") << -0.5 << "-0.5"
+                                  << "-0,5"
+                                  << "-,5"
+                                  << "-,5";
+    QTest::newRow("two and a half") << 2.5 << " 2.5"
+                                    << "2,5"
+                                    << "2,5"
+                                    << "2,5";
+    QTest::newRow("a half above 10^14, rounded to 15 digits")
+        << 100000000000000.5 << " 100000000000001"
+        << "100000000000001"
+        << "100000000000001,"
+        << "100000000000001,";
+    QTest::newRow("just above a whole") << 3.0000000000000004 << " 3"
+                                        << "3"
+                                        << "3,"
+                                        << "3,";
+    QTest::newRow("just below a whole") << 2.9999999999999996 << " 3"
+                                        << "3"
+                                        << "3,"
+                                        << "3,";
+    QTest::newRow("rate of 50 over 50 draws") << 50.0 / 50 * 100 << " 100"
+                                              << "100"
+                                              << "100,"
+                                              << "100,";
+    QTest::newRow("rate of 1 over 4 draws") << 1.0 / 4 * 100 << " 25"
+                                            << "25"
+                                            << "25,"
+                                            << "25,";
+}
+
+void TestCore::wholeNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, signedForm);
+    QFETCH(QString, plain);
+    QFETCH(QString, rate1);
+    QFETCH(QString, rate2);
+    QCOMPARE(tavo::signedText(value), signedForm);
+    QCOMPARE(tavo::plainText(value), plain);
+    QCOMPARE(tavo::rateText1(value), rate1);
+    QCOMPARE(tavo::rateText2(value), rate2);
+}
+
 void TestCore::longDate_data()
 {
     QTest::addColumn<QDate>("date");
@@ -311,6 +454,38 @@ void TestCore::longDate()
     QFETCH(QDate, date);
     QFETCH(QString, expected);
     QCOMPARE(tavo::longDate(date), expected);
+}
+
+// The long date is the locale's own "dd MMMM yyyy" in every locale, whatever forms its month
+// names take and whatever digits it writes, also right after the locale changed.
+void TestCore::longDateInOtherLocales_data()
+{
+    QTest::addColumn<QLocale>("locale");
+
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Russian, months in the genitive") << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("Polish, months in the genitive") << QLocale(QLocale::Polish, QLocale::Poland);
+    QTest::newRow("Greek") << QLocale(QLocale::Greek, QLocale::Greece);
+    QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("Bengali digits") << QLocale(QLocale::Bengali, QLocale::Bangladesh);
+    QTest::newRow("C") << QLocale::c();
+}
+
+void TestCore::longDateInOtherLocales()
+{
+    QFETCH(QLocale, locale);
+    // The French form first, so that the other locale replaces one already in use.
+    QCOMPARE(tavo::longDate(QDate(2024, 3, 5)), QStringLiteral("05 mars 2024"));
+    const LocaleScope scope(locale);
+    const QString format = QStringLiteral("dd MMMM yyyy");
+    for (int month = 1; month <= 12; ++month) {
+        const QDate date(2011, month, month + 9);
+        QCOMPARE(tavo::longDate(date), locale.toString(date, format));
+    }
+    for (const QDate& date : {QDate(999, 5, 1), QDate(1000, 1, 1), QDate(9999, 12, 31),
+                              QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()})
+        QCOMPARE(tavo::longDate(date), locale.toString(date, format));
 }
 
 void TestCore::wholeValue_data()

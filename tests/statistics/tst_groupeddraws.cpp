@@ -1,7 +1,9 @@
 // The grouped-draws logic: the number of combinations, the listing of a group table in each
 // order, and the reading of the window's texts before a search.
+#include "core/errors.h"
 #include "core/textforms.h"
 #include "statistics/groupeddraws.h"
+#include "tests/fixtures/damage.h"
 #include "tests/statistics/groupfixtures.h"
 #include "tests/testmain.h"
 
@@ -127,6 +129,36 @@ private slots:
     {
         for (int k = 2; k <= 5; ++k)
             QVERIFY(ListeGroupes(*m_db, k, SortField::Sorties, Direction::Descending).empty());
+    }
+
+    // A damaged page in the middle of a group table fails the listing in every order, rather than
+    // listing the rows before it as if they were all.
+    void listingOverADamagedPageFails_data()
+    {
+        QTest::addColumn<SortField>("field");
+        QTest::addColumn<Direction>("direction");
+        QTest::newRow("Numeros ascending") << SortField::Numeros << Direction::Ascending;
+        QTest::newRow("Numeros descending") << SortField::Numeros << Direction::Descending;
+        QTest::newRow("Sorties ascending") << SortField::Sorties << Direction::Ascending;
+        QTest::newRow("Sorties descending") << SortField::Sorties << Direction::Descending;
+    }
+    void listingOverADamagedPageFails()
+    {
+        QFETCH(SortField, field);
+        QFETCH(Direction, direction);
+        fixtures::fillGroupTable(*m_db, 5, 3000);
+        m_db.reset();
+        QVERIFY(fixtures::damageMiddlePage(m_dir->filePath("Tavo.Mdb"), "Groupe5"));
+        m_db = std::make_unique<Database>(m_dir->filePath("Tavo.Mdb"));
+        QString message;
+        std::size_t rows = 0;
+        try {
+            rows = ListeGroupes(*m_db, 5, field, direction).size();
+        } catch (const DatabaseError& error) {
+            message = error.message();
+        }
+        QVERIFY2(message.contains(QStringLiteral("est endommagée")), qPrintable(message));
+        QCOMPARE(rows, std::size_t(0));
     }
 
     void groupSizeOutsideTwoToFiveIsRefused()

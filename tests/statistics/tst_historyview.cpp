@@ -5,6 +5,7 @@
 #include "database/draws.h"
 #include "database/module1.h"
 #include "statistics/historyview.h"
+#include "tests/fixtures/damage.h"
 #include "tests/statistics/historydraws.h"
 #include "tests/testmain.h"
 
@@ -167,6 +168,27 @@ private slots:
         QCOMPARE(view.byNumber[0], (QStringList{"1", "2499", "100"}));
         // 2500 draws of 6 as chance number and 5 among the main numbers.
         QCOMPARE(view.byNumber[5], (QStringList{"6", "2500", "100"}));
+    }
+
+    // A history whose table has a damaged page in its middle fails the load before anything is
+    // counted or shown: no short history passes for the whole one.
+    void damagedHistoryFailsTheLoad()
+    {
+        fixtures::storeDraws(db(), fixtures::randomDraws(3000, 20260319));
+        m_module.BaseDonnees.reset();
+        QVERIFY(fixtures::damageMiddlePage(m_dir->filePath("Tavo.Mdb"), "Sorties"));
+        m_module.BaseDonnees = std::make_unique<Database>(m_dir->filePath("Tavo.Mdb"));
+        m_module.NbTirages = 12;
+        RecordingHost host;
+        QString message;
+        try {
+            ChargeBase(m_module, host);
+        } catch (const DatabaseError& error) {
+            message = error.message();
+        }
+        QVERIFY2(message.contains(QStringLiteral("est endommagée")), qPrintable(message));
+        QCOMPARE(host.calls, QStringList());
+        QCOMPARE(m_module.NbTirages, qint16(12));
     }
 
     void halvesRoundUpAsTheyRead()

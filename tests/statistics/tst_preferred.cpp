@@ -2,6 +2,7 @@
 // adding, and deleting exactly one record.
 #include "core/errors.h"
 #include "statistics/preferred.h"
+#include "tests/fixtures/damage.h"
 #include "tests/testmain.h"
 
 #include <QTemporaryDir>
@@ -54,6 +55,40 @@ private slots:
     }
 
     void emptyTableListsNothing() { QVERIFY(ListeMesNumeros(*m_db).empty()); }
+
+    // A damaged page in the middle of MesNumeros fails the listing and the search of a deletion,
+    // rather than listing the rows before it or reporting a stored combination as missing.
+    void readsOverADamagedPageFail_data()
+    {
+        QTest::addColumn<bool>("deletion");
+        QTest::newRow("listing") << false;
+        QTest::newRow("search of a deletion") << true;
+    }
+    void readsOverADamagedPageFail()
+    {
+        QFETCH(bool, deletion);
+        {
+            Transaction transaction(*m_db);
+            for (int i = 0; i < 3000; ++i)
+                AjouteMesNumeros(*m_db, {"1", "2", "3", "4", QString::number(5 + i % 40), "6"});
+            AjouteMesNumeros(*m_db, {"7", "8", "9", "10", "11", "1"});
+            transaction.commit();
+        }
+        m_db.reset();
+        QVERIFY(fixtures::damageMiddlePage(m_dir->filePath("Tavo.Mdb"), "MesNumeros"));
+        m_db = std::make_unique<Database>(m_dir->filePath("Tavo.Mdb"));
+        QString message;
+        try {
+            if (deletion)
+                SupprimeMesNumeros(*m_db, {"7", "8", "9", "10", "11", "1"});
+            else
+                ListeMesNumeros(*m_db);
+        } catch (const DatabaseError& error) {
+            message = error.message();
+        }
+        QVERIFY2(message.contains(QStringLiteral("est endommagée")), qPrintable(message));
+        QCOMPARE(m_db->transactionDepth(), 0);
+    }
 
     void addedCombinationsListInTheOrderStored()
     {

@@ -9,6 +9,7 @@
 #include "statistics/ratechart.h"
 #include "statistics/TirBase.h"
 #include "tests/dialogs.h"
+#include "tests/fixtures/damage.h"
 #include "tests/statistics/historydraws.h"
 #include "tests/testmain.h"
 #include "widgets/Grid.h"
@@ -322,6 +323,26 @@ private slots:
         QTRY_COMPARE(catcher.messages().size(), 1);
         QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
         QVERIFY2(catcher.messages()[0].text.contains("32767 tirages"),
+                 qPrintable(catcher.messages()[0].text));
+        QTRY_VERIFY(!m_window->openWindow("TirBase"));
+        QVERIFY(!m_window->progressWindow());
+    }
+
+    // A damaged page in the middle of the history: the view says so and closes, instead of
+    // listing the draws before the page as the whole history.
+    void damagedHistoryIsReported()
+    {
+        {
+            Database db(m_dir->filePath("Tavo.Mdb"));
+            fixtures::storeDraws(db, fixtures::randomDraws(3000, 20260319));
+        }
+        QVERIFY(fixtures::damageMiddlePage(m_dir->filePath("Tavo.Mdb"), "Sorties"));
+        startWithStoredDraws();
+        testing::MessageCatcher catcher;
+        m_window->M_StatToutes->trigger();
+        QTRY_COMPARE(catcher.messages().size(), 1);
+        QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
+        QVERIFY2(catcher.messages()[0].text.contains("est endommagée"),
                  qPrintable(catcher.messages()[0].text));
         QTRY_VERIFY(!m_window->openWindow("TirBase"));
         QVERIFY(!m_window->progressWindow());
