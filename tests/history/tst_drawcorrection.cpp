@@ -463,6 +463,20 @@ private slots:
         QCOMPARE(closer.shown, 1);
         QCOMPARE(labelTexts(), (QStringList{"36", "14", "49", "29", "13", "6"}));
     }
+    // The filled list has no current entry: the first Down key chooses the oldest date and shows
+    // its draw.
+    void firstDownChoosesTheOldestDate()
+    {
+        QCOMPARE(m_edit->Combo1->currentIndex(), -1);
+        QCOMPARE(m_edit->Combo1->currentText(), QString("Sélectionnez une date"));
+        m_edit->Combo1->setFocus();
+        QTest::keyClick(m_edit->Combo1, Qt::Key_Down);
+        QCOMPARE(m_edit->Combo1->currentText(), QString("06 octobre 2008"));
+        QVERIFY(m_edit->Grille->isVisible());
+        QCOMPARE(m_edit->Grille->rows(), 2);
+        QCOMPARE(testing::gridRow(m_edit->Grille, 1),
+                 (QStringList{"1", "19", "33", "41", "24", "27", "9"}));
+    }
 };
 
 // Two draws of one date holding the same six numbers: the first of them is rewritten.
