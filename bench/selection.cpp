@@ -113,26 +113,6 @@ void methodFigure(History& h, qint16 method, const char* name)
                            shown.left(40).replace(QStringLiteral("\n\r"), QStringLiteral(" ")));
 }
 
-void loadFigure(History& h)
-{
-    std::vector<double> window, memory;
-    int entries = 0;
-    for (int run = 0; run < runs; ++run) {
-        window.push_back(bench::timeOnce([&] {
-            AleaBase alea(h.module);
-            entries = alea.findChild<QComboBox*>("Combo1")->count();
-        }));
-        memory.push_back(bench::timeOnce([&] {
-            QStringList labels;
-            labels.reserve(qsizetype(h.draws.size()));
-            for (const Draw& draw : h.draws)
-                labels.append(draw.DateTirage.toString("dd MMMM yyyy"));
-        }));
-    }
-    bench::printFigure(QStringLiteral("selection_window_load_30000"), median(window),
-                       median(memory), QStringLiteral("%1 dates listed").arg(entries));
-}
-
 // A plain draw of five distinct numbers and a chance number from the same source, without any
 // rule of a mode: what every mode costs at least.
 void plainDraw(RandomSource& source)
@@ -188,7 +168,6 @@ TAVO_BENCH(40, "selection_history", [] {
     methodFigure(h, Froids, "Froids");
     methodFigure(h, SansReus, "SansReus");
     methodFigure(h, JePense, "JePense");
-    loadFigure(h);
 })
 TAVO_BENCH(45, "generation_Tous", [] { generationFigure("Tous", Tous, "", noZone, noFavourites); })
 TAVO_BENCH(46, "generation_Pairs", [] {

@@ -3,8 +3,10 @@
 
 #include "app/MDITavo.h"
 #include "app/Propos.h"
+#include "database/drawdates.h"
 #include "history/windowparts.h"
 #include "widgets/background.h"
+#include "widgets/datelist.h"
 #include "widgets/Grid.h"
 #include "widgets/NumberPicker.h"
 #include "widgets/twips.h"
@@ -43,7 +45,7 @@ TirModi::TirModi(MDITavo& main)
     connect(Quitter, &QPushButton::clicked, this, [this] { closeWorkingWindow(this); });
 
     try {
-        fillDateList(Combo1, drawDateEntries(*m_main.module().BaseDonnees));
+        fillDateList(Combo1, drawDates(*m_main.module().BaseDonnees));
     } catch (const Error& error) {
         showNotice(this, failureNotice("Les dates des tirages n'ont pas pu être lues.", error));
     }

@@ -4,13 +4,13 @@
 
 #include "database/draws.h"
 #include "history/drawedit.h"
+#include "widgets/datelist.h"
 
 #include <QWidget>
 
 #include <array>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -42,7 +42,7 @@ public:
     QLabel* Label8;
     QLabel* Label7;
     QLabel* Label23;
-    QComboBox* Combo1;
+    DateList* Combo1;
     Grid* Grille;
     QWidget* Picture2;
     QLabel* Label19;

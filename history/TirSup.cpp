@@ -2,8 +2,10 @@
 #include "history/TirSup.h"
 
 #include "app/MDITavo.h"
+#include "database/drawdates.h"
 #include "history/drawedit.h"
 #include "history/windowparts.h"
+#include "widgets/datelist.h"
 #include "widgets/Grid.h"
 #include "widgets/twips.h"
 
@@ -89,10 +91,9 @@ void TirSup::createControls()
 void TirSup::RemplitFenetre()
 {
     try {
-        fillDateList(Combo1, drawDateEntries(*m_main.module().BaseDonnees));
+        fillDateList(Combo1, drawDates(*m_main.module().BaseDonnees));
     } catch (const Error& error) {
-        Combo1->clear();
-        Combo1->setEditText(chooseDateText);
+        fillDateList(Combo1, {});
         showNotice(this, failureNotice("Les dates des tirages n'ont pas pu être lues.", error));
     }
 }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "database/draws.h"
+#include "widgets/datelist.h"
 
 #include <QWidget>
 
 #include <vector>
 
-class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -41,7 +41,7 @@ public:
     QLabel* Label6;
     QFrame* Line1;
     QLabel* Label23;
-    QComboBox* Combo1;
+    DateList* Combo1;
     Grid* Grille;
     QPushButton* MiseJour;
     QPushButton* Quitter;

@@ -1,10 +1,10 @@
 // Controls and helpers of the history windows; see windowparts.h.
 #include "history/windowparts.h"
 
+#include "widgets/datelist.h"
 #include "widgets/Grid.h"
 #include "widgets/messages.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QMdiSubWindow>
 
@@ -34,24 +34,16 @@ void fillWith(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-QComboBox* makeDateList(QWidget* parent, const QRect& geometry)
+DateList* makeDateList(QWidget* parent, const QRect& geometry)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName("Combo1");
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    auto* list = new DateList(parent);
     list->setGeometry(geometry);
     return list;
 }
 
-void fillDateList(QComboBox* list, const std::vector<DateEntry>& entries)
+void fillDateList(DateList* list, std::vector<QDate> dates)
 {
-    list->clear();
-    for (const DateEntry& entry : entries)
-        list->addItem(entry.text, entry.date);
-    // The first entry added became the current one and its text the list's: the list says what to
-    // do instead.
-    list->setEditText(chooseDateText);
+    list->setDates(std::move(dates), chooseDateText);
 }
 
 void showDrawRows(Grid* grid, const std::vector<DrawRow>& draws)

@@ -6,15 +6,16 @@
 #include "history/notice.h"
 
 #include <QColor>
+#include <QDate>
 #include <QRect>
 #include <QString>
 
-class QComboBox;
 class QLabel;
 class QWidget;
 
 namespace tavo {
 
+class DateList;
 class Grid;
 
 // The colours of the instruction panels.
@@ -31,11 +32,11 @@ void fillWith(QWidget* widget, const QColor& colour);
 
 // The date list of the correction and deletion windows: a list whose text can be typed but
 // never becomes an entry; the windows act on a chosen entry only.
-QComboBox* makeDateList(QWidget* parent, const QRect& geometry);
+DateList* makeDateList(QWidget* parent, const QRect& geometry);
 
-// Empties the list, adds one entry per date (its long date, the date kept with it), then shows
-// "Sélectionnez une date".
-void fillDateList(QComboBox* list, const std::vector<DateEntry>& entries);
+// Lists one entry per date (its long date, the date kept with it), with no entry current, then
+// shows "Sélectionnez une date".
+void fillDateList(DateList* list, std::vector<QDate> dates);
 
 // The draws of one date in a grid of draws: one row each below the title row, numbered from 1.
 void showDrawRows(Grid* grid, const std::vector<DrawRow>& draws);

@@ -3,8 +3,10 @@
 #include "app/MDITavo.h"
 #include "core/errors.h"
 #include "core/textforms.h"
+#include "database/drawdates.h"
 #include "database/module1.h"
 #include "selection/selectionwidgets.h"
+#include "widgets/datelist.h"
 #include "widgets/messages.h"
 #include "widgets/pointer.h"
 #include "widgets/twips.h"
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStandardItemModel>
 
 namespace tavo {
 
@@ -99,12 +100,7 @@ void AleaBase::createControls()
 
     Label2 = makeLabel(Picture2, "Label2", QStringLiteral("Sélection de Date"));
     place(Label2, 120, 2175, 3375, 225);
-    Combo1 = new QComboBox(Picture2);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    // The list can hold tens of thousands of dates: its width is set here, never measured.
-    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo1 = new DateList(Picture2);
     Combo1->setMaxVisibleItems(12);
     place(Combo1, 120, 2400, 3375, 330);
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &AleaBase::Combo1_Click);
@@ -200,28 +196,40 @@ void AleaBase::createControls()
 
 void AleaBase::Form_Load()
 {
+    std::vector<QDate> dates;
     try {
-        m_dates = loadHistoryDates(*m_module.BaseDonnees);
+        dates = drawDates(*m_module.BaseDonnees);
     } catch (const Error& error) {
         MsgBox(this, error.message(), QMessageBox::Critical);
     }
-    // One model filled at once: thirty thousand single insertions would each notify the list.
-    auto* model = new QStandardItemModel(int(m_dates.dates.size()), 1, Combo1);
-    for (int i = 0; i < int(m_dates.dates.size()); ++i) {
-        auto* item = new QStandardItem(m_dates.labels.at(i));
-        item->setData(m_dates.dates[std::size_t(i)], Qt::UserRole);
-        model->setItem(i, item);
-    }
-    Combo1->setModel(model);
-    Combo1->setCurrentIndex(m_dates.dates.empty() ? -1 : 0);
-    Combo1->setEditText(m_dates.first);
+    const qsizetype total = qsizetype(dates.size());
+    const QString first = dates.empty() ? QString() : longDate(dates.front());
+    Label9->setText(dates.empty() ? QString() : longDate(dates.back()));
+    Combo1->setDates(std::move(dates), first);
     Label6->setText(Combo1->currentText());
-    Label9->setText(m_dates.last);
-    Label11->setText(plainText(double(m_dates.total)));
-    if (!m_dates.dates.empty())
-        openSelection(m_dates.dates.front());
-    Label13->setText(plainText(double(m_dates.total)));
+    Label11->setText(plainText(double(total)));
+    if (total > 0)
+        openSelection(Combo1->dateAt(0));
+    Label13->setText(plainText(double(total)));
     m_TypeTirage = AucuneMethode;
+}
+
+void AleaBase::showFirstDate()
+{
+    // The first stored draw is read again: an import beside this window may have changed it.
+    std::optional<QDate> first;
+    try {
+        first = firstDrawDate(*m_module.BaseDonnees);
+    } catch (const Error& error) {
+        MsgBox(this, error.message(), QMessageBox::Critical);
+    }
+    Combo1->showText(first ? longDate(*first) : QString());
+    Label6->setText(Combo1->currentText());
+    // What the window shows is what a generation uses: the selection since the first date.
+    if (first)
+        openSelection(*first);
+    else
+        m_TirSelection.clear();
 }
 
 void AleaBase::openSelection(const QDate& start)
@@ -239,7 +247,7 @@ void AleaBase::Combo1_Click(int index)
     if (index < 0 || index >= Combo1->count())
         return;
     // The date comes from the entry, never from its text.
-    const QDate start = Combo1->itemData(index, Qt::UserRole).toDate();
+    const QDate start = Combo1->dateAt(index);
     Label6->setText(Combo1->itemText(index));
     openSelection(start);
     Label13->setText(plainText(double(m_TirSelection.size())));
@@ -315,14 +323,7 @@ void AleaBase::Annuler_Click()
     Picture1->hideLines();
     Generer->setEnabled(false);
     m_TypeTirage = AucuneMethode;
-    Combo1->setCurrentIndex(m_dates.dates.empty() ? -1 : 0);
-    Combo1->setEditText(m_dates.first);
-    Label6->setText(Combo1->currentText());
-    // What the window shows is what a generation uses: the selection since the first date.
-    if (!m_dates.dates.empty())
-        openSelection(m_dates.dates.front());
-    else
-        m_TirSelection.clear();
+    showFirstDate();
     emptyResults();
 }
 

@@ -3,13 +3,13 @@
 
 #include "database/draws.h"
 #include "selection/historyselection.h"
+#include "widgets/datelist.h"
 
 #include <QWidget>
 
 #include <array>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -34,6 +34,7 @@ private:
     void createControls();
     void Form_Load();
     void openSelection(const QDate& start);
+    void showFirstDate();
     void Combo1_Click(int index);
     void Methode_Click(int i);
     void Methode_MouseMove(int i);
@@ -44,7 +45,6 @@ private:
     void emptyResults();
 
     Module1& m_module;
-    HistoryDates m_dates;
     std::vector<Draw> m_TirSelection;
     qint16 m_TypeTirage = AucuneMethode;
 
@@ -53,7 +53,7 @@ private:
     QLabel* Label1 = nullptr;
     MethodBox* Picture1 = nullptr;
     QLabel* Label2 = nullptr;
-    QComboBox* Combo1 = nullptr;
+    DateList* Combo1 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label5 = nullptr;

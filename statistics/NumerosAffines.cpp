@@ -136,9 +136,10 @@ void NumerosAffines::createControls()
     Grille->setColWidth(2, 1250);
     place(Grille, 3840, 1920, 4125, 4200);
 
-    // The slots lie below the bottom edge: the picks show on the buttons only.
+    // The slots lie out of sight: the picks show on the buttons only.
+    QWidget* unseen = unseenSlotHolder(this);
     for (int i = 0; i < int(Label8.size()); ++i) {
-        Label8[i] = new QLabel(this);
+        Label8[i] = new QLabel(unseen);
         Label8[i]->setObjectName(QStringLiteral("Label8(%1)").arg(i));
         place(Label8[i], 120 + i * 600, 6500, 500, 300);
     }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace tavo {
@@ -141,11 +142,13 @@ void TirGrou::createControls()
     place(Label11, 3840, 1980, 300, 330);
     place(Label13, 120, 3600, 4200, 330);
     Picture2->hide();
-    connect(Liste, &QListWidget::itemPressed, this, &TirGrou::Liste_MouseDown);
+    // Any press in the list counts, also one on the blank area below the dates.
+    Liste->viewport()->installEventFilter(this);
 
-    // The slots lie below the bottom edge: the picks show on the buttons only.
+    // The slots lie out of sight: the picks show on the buttons only.
+    QWidget* unseen = unseenSlotHolder(this);
     for (int i = 0; i < int(Label3.size()); ++i) {
-        Label3[i] = new QLabel(QStringLiteral("0"), this);
+        Label3[i] = new QLabel(QStringLiteral("0"), unseen);
         Label3[i]->setObjectName(QStringLiteral("Label3(%1)").arg(i));
         place(Label3[i], 120 + i * 600, 6300, 500, 300);
     }
@@ -207,6 +210,17 @@ void TirGrou::Recherche_Click()
     Picture2->hide();
     MsgBox(this, QStringLiteral("Pas de sorties groupées des numéros sélectionnés\n\r"),
            QMessageBox::Information);
+}
+
+bool TirGrou::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Liste->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // A press on a date makes it the current item; elsewhere the current item stays.
+        QListWidgetItem* pressed =
+            Liste->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        Liste_MouseDown(pressed ? pressed : Liste->currentItem());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TirGrou::Liste_MouseDown(QListWidgetItem* item)

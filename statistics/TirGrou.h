@@ -46,7 +46,10 @@ public:
     QLabel* Label12 = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Label13 = nullptr;
-    std::array<QLabel*, 5> Label3{}; // the slots, below the visible area
+    std::array<QLabel*, 5> Label3{}; // the slots, out of sight
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();

@@ -71,6 +71,8 @@ void NumberPicker::setImage(int n, int index)
         return;
     m_images[n] = index;
     m_buttons[n]->setIcon(QIcon(tileImage(m_tiles, index)));
+    const bool picked = index != n && !(m_hasAbout && n == aboutButton);
+    m_buttons[n]->setAccessibleDescription(picked ? QStringLiteral("choisi") : QString());
 }
 
 void NumberPicker::resetImages()
@@ -82,6 +84,13 @@ void NumberPicker::resetImages()
 int NumberPicker::buttonNumber(const QString& key)
 {
     return wholeValue(leadingValue(key.mid(1)));
+}
+
+QWidget* unseenSlotHolder(QWidget* owner)
+{
+    auto* holder = new QWidget(owner, Qt::Window);
+    holder->setObjectName(QStringLiteral("unseenSlots"));
+    return holder;
 }
 
 SelectionCycle::SelectionCycle(NumberPicker& picker, SlotSelection& selection, Refusal refusal)

@@ -36,6 +36,8 @@ public:
     bool hasAboutButton() const { return m_hasAbout; }
 
     int image(int n) const;
+    // Also gives the button's accessible description its state: "choisi" while it shows a picked
+    // image, nothing while it is free.
     void setImage(int n, int index);
     bool isPicked(int n) const { return image(n) != n; }
     void pick(int n) { setImage(n, n + 50); }
@@ -59,6 +61,12 @@ private:
     std::vector<QToolButton*> m_buttons; // index n, entry 0 unused
     std::vector<int> m_images;
 };
+
+// The holder of a window's slots that the user never sees: a window of its own, never shown, owned
+// by `owner`. Slots placed in it keep their texts for the window's logic but stay out of sight and
+// out of the accessibility tree, where a screen reader would read them; the picker's buttons say
+// which numbers are picked.
+QWidget* unseenSlotHolder(QWidget* owner);
 
 // When a collecting window refuses a pick beyond its limit: before the button shows the picked
 // image, or after, in MajSelection, which then sets the button free again.

@@ -9,33 +9,100 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <memory>
 
 namespace tavo {
 
 namespace {
 
-// Puts the printer's file name back, whatever way the painting ends.
-class OutputNameGuard {
+// Puts the printer's file name and resolution back, whatever way the painting ends.
+class PrinterStateGuard {
 public:
-    OutputNameGuard(QPrinter& printer)
+    PrinterStateGuard(QPrinter& printer)
         : m_printer(printer)
         , m_name(printer.outputFileName())
         , m_format(printer.outputFormat())
+        , m_resolution(printer.resolution())
     {
     }
-    ~OutputNameGuard()
+    ~PrinterStateGuard()
     {
         m_printer.setOutputFileName(m_name);
         m_printer.setOutputFormat(m_format);
+        m_printer.setResolution(m_resolution);
     }
 
 private:
     QPrinter& m_printer;
     QString m_name;
     QPrinter::OutputFormat m_format;
+    int m_resolution;
+};
+
+// The resolution the printer (or the PDF file) works at of its own: at a screen's resolution the
+// type would be rounded to whole screen pixels, 11 points becoming 11.25.
+int ownResolution(const QPrinter& printer)
+{
+    QPrinter own(QPrinter::HighResolution);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        own.setOutputFormat(QPrinter::PdfFormat);
+    else
+        own.setPrinterName(printer.printerName());
+    return std::max(own.resolution(), printer.resolution());
+}
+
+// The advance of the widest line of the job, each line in its own font.
+double widestLine(const std::vector<PrintedPage>& pages, const QFont& regular, const QFont& bold,
+                  QPaintDevice& device)
+{
+    const QFontMetricsF regularMetrics(regular, &device);
+    const QFontMetricsF boldMetrics(bold, &device);
+    double widest = 0.0;
+    for (const PrintedPage& page : pages) {
+        for (const PrintedLine& line : page.lines) {
+            const QFontMetricsF& metrics = line.bold ? boldMetrics : regularMetrics;
+            widest = std::max(widest, metrics.horizontalAdvance(line.text));
+        }
+    }
+    return widest;
+}
+
+// The file a report is painted into before it takes its chosen name, beside it. It is created as
+// any new file is, its mode being 0666 less the umask; it is removed unless kept.
+class PartialFile {
+public:
+    explicit PartialFile(const QString& target)
+    {
+        const QString folder = QFileInfo(target).absolutePath();
+        for (int attempt = 0; attempt < 100 && m_name.isEmpty(); ++attempt) {
+            const QString name =
+                folder + QStringLiteral("/.tavo-%1.pdf")
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+            QFile file(name);
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                m_name = name;
+            else if (!file.exists())
+                break;
+        }
+    }
+    ~PartialFile()
+    {
+        if (!m_name.isEmpty() && !m_kept)
+            QFile::remove(m_name);
+    }
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
+
+    bool isValid() const { return !m_name.isEmpty(); }
+    const QString& name() const { return m_name; }
+    void keep() { m_kept = true; }
+
+private:
+    QString m_name;
+    bool m_kept = false;
 };
 
 } // namespace
@@ -102,6 +169,17 @@ double QtPrinter::linePitch(double fontSpacing, double printableHeight)
                                                          : printableHeight / linesPerPage;
 }
 
+double QtPrinter::fontScale(double fontSize, double widestLine, double printableWidth,
+                            double printableHeight)
+{
+    double scale = 1.0;
+    if (fontSize * linesPerPage > printableHeight)
+        scale = printableHeight / (fontSize * linesPerPage);
+    if (widestLine * scale > printableWidth)
+        scale = printableWidth / widestLine;
+    return scale;
+}
+
 void QtPrinter::paintPage(QPainter& painter, const PrintedPage& page, const QFont& regular,
                           const QFont& bold, double pitch)
 {
@@ -129,28 +207,33 @@ bool QtPrinter::end()
     // leaves no file, and a file of that name from before stays as it was.
     const bool toFile = m_printer.outputFormat() == QPrinter::PdfFormat;
     const QString target = m_printer.outputFileName();
-    OutputNameGuard guard(m_printer);
-    std::unique_ptr<QTemporaryFile> partial;
+    PrinterStateGuard guard(m_printer);
+    std::unique_ptr<PartialFile> partial;
     if (toFile) {
-        const QFileInfo info(target);
-        partial = std::make_unique<QTemporaryFile>(info.absolutePath() +
-                                                   QStringLiteral("/.tavo-XXXXXX.pdf"));
-        if (!partial->open())
+        partial = std::make_unique<PartialFile>(target);
+        if (!partial->isValid())
             throw PrintError(QStringLiteral("Le fichier %1 ne peut pas être écrit.")
                                  .arg(QDir::toNativeSeparators(target)));
-        partial->close();
-        m_printer.setOutputFileName(partial->fileName());
+        m_printer.setOutputFileName(partial->name());
     }
+    m_printer.setResolution(ownResolution(m_printer));
 
     QPainter painter;
     if (!painter.begin(&m_printer))
         throw PrintError(noPrinterMessage());
-    const QFont regular = reportFont(m_pages.fontName(), m_pages.fontPoints(), false);
-    const QFont bold = reportFont(m_pages.fontName(), m_pages.fontPoints(), true);
-    const double pitch = linePitch(QFontMetricsF(regular, &m_printer).lineSpacing(),
-                                   m_printer.pageRect(QPrinter::DevicePixel).height());
-
+    QFont regular = reportFont(m_pages.fontName(), m_pages.fontPoints(), false);
+    QFont bold = reportFont(m_pages.fontName(), m_pages.fontPoints(), true);
     const std::vector<PrintedPage>& pages = m_pages.pages();
+    const QRectF area = m_printer.pageRect(QPrinter::DevicePixel);
+    const double fontSize = regular.pointSizeF() * m_printer.resolution() / 72.0;
+    const double scale = fontScale(fontSize, widestLine(pages, regular, bold, m_printer),
+                                   area.width(), area.height());
+    if (scale < 1.0) {
+        regular.setPointSizeF(regular.pointSizeF() * scale);
+        bold.setPointSizeF(bold.pointSizeF() * scale);
+    }
+    const double pitch = linePitch(QFontMetricsF(regular, &m_printer).lineSpacing(), area.height());
+
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
             m_printer.newPage();
@@ -168,11 +251,14 @@ bool QtPrinter::end()
         throw PrintError(QStringLiteral("L'impression n'a pas pu être terminée."));
     m_pages.end();
     if (toFile) {
-        partial->setAutoRemove(false);
-        const QString painted = partial->fileName();
+        const QString painted = partial->name();
+        partial->keep();
         partial.reset();
-        if (QFile::exists(target))
+        // A file replaced keeps its own mode.
+        if (QFile::exists(target)) {
+            QFile::setPermissions(painted, QFile::permissions(target));
             QFile::remove(target);
+        }
         if (!QFile::rename(painted, target)) {
             QFile::remove(painted);
             throw PrintError(QStringLiteral("Le fichier %1 ne peut pas être écrit.")

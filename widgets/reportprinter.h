@@ -42,6 +42,13 @@ public:
     // out among the lines of a page where the page cannot hold them at that spacing.
     static double linePitch(double fontSpacing, double printableHeight);
 
+    // What the font's size is multiplied by so that the lines of a page lie at least a font size
+    // apart (set solid, where the page cannot give them the font's own spacing) and the widest
+    // line fits the printable width: 1 on common paper, less on small paper. Sizes and lengths
+    // are in device pixels. The characters keep their columns, the font being monospaced.
+    static double fontScale(double fontSize, double widestLine, double printableWidth,
+                            double printableHeight);
+
     // Paints one page from the top left of the device's printable area.
     static void paintPage(QPainter& painter, const PrintedPage& page, const QFont& regular,
                           const QFont& bold, double pitch);

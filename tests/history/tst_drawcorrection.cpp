@@ -2,6 +2,7 @@
 // grid's current row shows, then the correction window driven through its list, its grid, its
 // labels and its keypad.
 #include "core/textforms.h"
+#include "database/drawdates.h"
 #include "history/drawedit.h"
 #include "history/TirModi.h"
 #include "tests/dialogs.h"
@@ -128,6 +129,30 @@ private slots:
                  (QStringList{"06 octobre 2008", "24 mars 2012", "26 mars 2012", "26 mars 2012"}));
         QCOMPARE(dates, (QList<QDate>{october6.DateTirage, march24.DateTirage, march26a.DateTirage,
                                       march26a.DateTirage}));
+    }
+
+    // The dates read alone are those of the whole draws read in date order, row for row: equal
+    // dates repeat, and a stored text that is no date reads as no date in both.
+    void drawDatesAsTheDrawsInDateOrder()
+    {
+        QTemporaryDir dir;
+        Database db(dir.filePath("Tavo.Mdb"));
+        QVERIFY(drawDates(db).empty());
+        QCOMPARE(firstDrawDate(db), std::nullopt);
+        QRandomGenerator random(20241219);
+        for (int i = 0; i < 300; ++i) {
+            Draw draw = march24;
+            draw.DateTirage = QDate(2030, 1, 1).addDays(-int(random.bounded(200)));
+            appendDraw(db, draw);
+        }
+        db.execute("UPDATE Sorties SET DateTirage = '1999-1-5' WHERE rowid = 7");
+        std::vector<QDate> expected;
+        for (const Draw& draw : drawsInDateOrder(db))
+            expected.push_back(draw.DateTirage);
+        QVERIFY(!expected.front().isValid());
+        QVERIFY(drawDates(db) == expected);
+        db.execute("DELETE FROM Sorties WHERE rowid = 7");
+        QCOMPARE(firstDrawDate(db), drawsInDateOrder(db).front().DateTirage);
     }
 
     void nothingChosenNothingRewritten()
@@ -462,6 +487,20 @@ private slots:
         testing::clickNumber(m_edit->Toolbar1, 50);
         QCOMPARE(closer.shown, 1);
         QCOMPARE(labelTexts(), (QStringList{"36", "14", "49", "29", "13", "6"}));
+    }
+    // The filled list has no current entry: the first Down key chooses the oldest date and shows
+    // its draw.
+    void firstDownChoosesTheOldestDate()
+    {
+        QCOMPARE(m_edit->Combo1->currentIndex(), -1);
+        QCOMPARE(m_edit->Combo1->currentText(), QString("Sélectionnez une date"));
+        m_edit->Combo1->setFocus();
+        QTest::keyClick(m_edit->Combo1, Qt::Key_Down);
+        QCOMPARE(m_edit->Combo1->currentText(), QString("06 octobre 2008"));
+        QVERIFY(m_edit->Grille->isVisible());
+        QCOMPARE(m_edit->Grille->rows(), 2);
+        QCOMPARE(testing::gridRow(m_edit->Grille, 1),
+                 (QStringList{"1", "19", "33", "41", "24", "27", "9"}));
     }
 };
 

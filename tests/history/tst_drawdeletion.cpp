@@ -5,6 +5,7 @@
 #include "tests/testmain.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QToolBar>
@@ -228,6 +229,58 @@ private slots:
     {
         QTest::mouseClick(m_removal->Quitter, Qt::LeftButton);
         QTRY_VERIFY(!m_windows->main->openWindow("TirSup"));
+    }
+
+    void firstDownChoosesTheOldestDate_data()
+    {
+        QTest::addColumn<bool>("afterADeletion");
+        QTest::newRow("after opening") << false;
+        QTest::newRow("after a deletion") << true;
+    }
+
+    // After every fill the list has no current entry: the first Down key chooses the oldest date.
+    void firstDownChoosesTheOldestDate()
+    {
+        QFETCH(bool, afterADeletion);
+        if (afterADeletion) {
+            testing::chooseEntry(m_removal->Combo1, 1);
+            testing::clickRow(m_removal->Grille, 1);
+            QTest::mouseClick(m_removal->MiseJour, Qt::LeftButton);
+            QCOMPARE(m_removal->Combo1->count(), 3);
+        }
+        QCOMPARE(m_removal->Combo1->currentIndex(), -1);
+        QCOMPARE(m_removal->Combo1->currentText(), QString("Sélectionnez une date"));
+        m_removal->Combo1->setFocus();
+        QTest::keyClick(m_removal->Combo1, Qt::Key_Down);
+        QCOMPARE(m_removal->Combo1->currentText(), QString("06 octobre 2008"));
+        QCOMPARE(m_removal->Grille->rows(), 2);
+        QCOMPARE(testing::gridRow(m_removal->Grille, 1),
+                 (QStringList{"1", "19", "33", "41", "24", "27", "9", ""}));
+    }
+
+    void typedTextChoosesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a listed date") << "24 mars 2012";
+        QTest::newRow("a listed date in capitals") << "24 MARS 2012";
+        QTest::newRow("the start of a listed date") << "24 m";
+    }
+
+    // Only a choice in the list loads a date: typed text is not completed, and Enter on it, even
+    // on a listed date, loads nothing.
+    void typedTextChoosesNothing()
+    {
+        QFETCH(QString, typed);
+        QLineEdit* edit = m_removal->Combo1->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(m_removal->Combo1->currentText(), typed);
+        QCOMPARE(m_removal->Combo1->currentIndex(), -1);
+        QCOMPARE(m_removal->Grille->rows(), 2);
+        QCOMPARE(testing::gridRow(m_removal->Grille, 1), QStringList(8, ""));
+        testing::clickRow(m_removal->Grille, 1);
+        QVERIFY(!m_removal->MiseJour->isEnabled());
     }
 };
 

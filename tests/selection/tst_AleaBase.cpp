@@ -240,21 +240,58 @@ private slots:
         QCOMPARE(combo->count(), 4);
     }
 
-    // Typed text reaches neither the start date nor the selection, and is never added.
+    void typedTextSelectsNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a date not listed") << "01 janvier 1990";
+        QTest::newRow("a listed date") << "03 janvier 2030";
+        QTest::newRow("a listed date in capitals") << "03 JANVIER 2030";
+        QTest::newRow("the start of a listed date") << "03 janv";
+        QTest::newRow("one digit") << "2";
+    }
+
+    // Typed text, even a listed date, reaches neither the start date nor the selection, is never
+    // completed and is never added; neither Enter nor leaving the list acts on it.
     void typedTextSelectsNothing()
     {
+        QFETCH(QString, typed);
         WindowFixture fixture(history());
         auto* alea = fixture.open<AleaBase>("AleaBase");
         auto* combo = control<QComboBox>(alea, "Combo1");
+        // A completer would turn the start of a date into the whole entry as it is typed.
+        QVERIFY(!combo->completer());
         pickEntry(combo, 3);
         combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), "01 janvier 1990");
+        QTest::keyClicks(combo->lineEdit(), typed);
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-        QCOMPARE(combo->currentText(), QString("01 janvier 1990"));
+        // Leaving the list for a method button does not pick the typed text either.
+        click(alea, "Chauds");
+        QCOMPARE(combo->currentText(), typed);
         QCOMPARE(text(alea, "Label6"), QString("06 février 2031"));
         QCOMPARE(text(alea, "Label13"), QString("1"));
         QCOMPARE(alea->TirSelection().size(), std::size_t(1));
         QCOMPARE(combo->count(), 4);
+    }
+
+    // The list has no current entry after its fill nor after a reset, so that the first Down key
+    // chooses the oldest date.
+    void firstDownChoosesTheOldestDate()
+    {
+        WindowFixture fixture(history());
+        auto* alea = fixture.open<AleaBase>("AleaBase");
+        auto* combo = control<QComboBox>(alea, "Combo1");
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->currentText(), QString("27 décembre 2029"));
+        pickEntry(combo, 3);
+        click(alea, "Annuler");
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(text(alea, "Label13"), QString());
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(text(alea, "Label6"), QString("27 décembre 2029"));
+        QCOMPARE(text(alea, "Label13"), QString("4"));
+        QCOMPARE(alea->TirSelection().size(), std::size_t(4));
     }
 
     void helpOnPointerMove_data()
@@ -399,6 +436,22 @@ private slots:
         QCOMPARE(text(alea, "Label20(0)"), QString("1"));
         QCOMPARE(text(alea, "Label21(0)"), QString("3"));
         QCOMPARE(text(alea, "Label22(0)"), QString("75,"));
+    }
+
+    // The reset reads the first stored draw again: one stored beside the open window since its
+    // opening becomes the start date, and the selection holds it.
+    void resetReadsTheFirstDrawAgain()
+    {
+        WindowFixture fixture(history());
+        auto* alea = fixture.open<AleaBase>("AleaBase");
+        appendDraw(*fixture.module().BaseDonnees, draw({2029, 1, 4}, {7, 8, 9, 10, 11}, 4));
+        pickEntry(control<QComboBox>(alea, "Combo1"), 3);
+        click(alea, "Annuler");
+        QCOMPARE(control<QComboBox>(alea, "Combo1")->currentText(), QString("04 janvier 2029"));
+        QCOMPARE(text(alea, "Label6"), QString("04 janvier 2029"));
+        QCOMPARE(alea->TirSelection().size(), std::size_t(5));
+        QCOMPARE(alea->TirSelection().front().DateTirage, QDate(2029, 1, 4));
+        QCOMPARE(control<QComboBox>(alea, "Combo1")->count(), 4);
     }
 
     // Every chance number came out: the message quotes the list's text as it reads, shows with

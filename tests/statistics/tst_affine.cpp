@@ -10,6 +10,7 @@
 #include "statistics/NumerosAffines.h"
 #include "tests/dialogs.h"
 #include "tests/fixtures/resultsfile.h"
+#include "tests/statistics/accessibletree.h"
 #include "tests/testmain.h"
 #include "widgets/Grid.h"
 #include "widgets/NumberPicker.h"
@@ -386,6 +387,27 @@ private slots:
         auto* label = window->findChild<QLabel*>(name);
         QVERIFY2(label, qPrintable(name));
         QCOMPARE(label->text(), caption);
+    }
+
+    // The three slots out of sight are out of the accessibility tree too; the picker's buttons
+    // say which numbers are picked.
+    void hiddenSlotsAreNotReadOut()
+    {
+        start(fiveDraws());
+        NumerosAffines* window = open();
+        QVERIFY(window);
+        click(window, 9);
+        const QList<QObject*> read = testing::accessibleObjects(window);
+        for (QLabel* slot : window->Label8)
+            QVERIFY2(!read.contains(slot), qPrintable(slot->objectName()));
+        QCOMPARE(window->Label8[0]->text(), "9");
+        auto* nine = window->Toolbar1->findChild<QToolButton*>("N9");
+        QVERIFY(read.contains(nine));
+        QCOMPARE(QAccessible::queryAccessibleInterface(nine)->text(QAccessible::Description),
+                 "choisi");
+        click(window, 9);
+        QCOMPARE(QAccessible::queryAccessibleInterface(nine)->text(QAccessible::Description), "");
+        QVERIFY(read.contains(window->Grille));
     }
 
     void searchFillsTheGrid()

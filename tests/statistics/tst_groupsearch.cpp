@@ -11,6 +11,7 @@
 #include "statistics/TirGrou.h"
 #include "tests/dialogs.h"
 #include "tests/fixtures/resultsfile.h"
+#include "tests/statistics/accessibletree.h"
 #include "tests/testmain.h"
 #include "widgets/NumberPicker.h"
 
@@ -523,6 +524,62 @@ private slots:
         click(window, 5);
         QTest::mouseClick(window->Recherche, Qt::LeftButton);
         QCOMPARE(window->Label13->text(), " 7, 30, 44, 12, 2, 5");
+    }
+
+    void pressOnTheBlankAreaTakesTheCurrentItem_data()
+    {
+        QTest::addColumn<int>("downKeys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no current item") << 0 << "";
+        QTest::newRow("first date current") << 1 << " 7, 30, 44, 12, 2, 5";
+        QTest::newRow("moved to the second with the arrow keys") << 2 << " 3, 12, 7, 30, 41, 4";
+    }
+
+    // A press in the list below the dates shows the draw of the list's current item, wherever
+    // the arrow keys left it; with no current item it shows nothing.
+    void pressOnTheBlankAreaTakesTheCurrentItem()
+    {
+        QFETCH(int, downKeys);
+        QFETCH(QString, shown);
+        start(fixtureDraws());
+        TirGrou* window = open();
+        click(window, 12);
+        QTest::mouseClick(window->Recherche, Qt::LeftButton);
+        QListWidget* list = window->Liste;
+        QCOMPARE(list->count(), 3);
+        QVERIFY(!list->currentItem());
+        list->setFocus();
+        for (int k = 0; k < downKeys; ++k)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), downKeys - 1);
+        QCOMPARE(window->Label13->text(), QString());
+        const QRect last = list->visualItemRect(list->item(2));
+        const QPoint below(last.center().x(), last.bottom() + 20);
+        QVERIFY(!list->itemAt(below));
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(window->Label13->text(), shown);
+    }
+
+    // The slots out of sight are out of the accessibility tree too; the picker's buttons are in
+    // it and say which numbers are picked.
+    void hiddenSlotsAreNotReadOut()
+    {
+        start(fixtureDraws());
+        TirGrou* window = open();
+        click(window, 12);
+        click(window, 3);
+        const QList<QObject*> read = testing::accessibleObjects(window);
+        for (QLabel* slot : window->Label3)
+            QVERIFY2(!read.contains(slot), qPrintable(slot->objectName()));
+        QCOMPARE(window->Label3[0]->text(), "12");
+        auto* twelve = window->Toolbar1->findChild<QToolButton*>("N12");
+        auto* seven = window->Toolbar1->findChild<QToolButton*>("N7");
+        QVERIFY(read.contains(twelve));
+        QCOMPARE(QAccessible::queryAccessibleInterface(twelve)->text(QAccessible::Description),
+                 "choisi");
+        QCOMPARE(QAccessible::queryAccessibleInterface(seven)->text(QAccessible::Description), "");
+        QVERIFY(read.contains(window->Label13));
+        QVERIFY(read.contains(window->Recherche));
     }
 
     void effaceClearsTheChoiceAndTheResults()

@@ -5,6 +5,7 @@
 #include "widgets/tiles.h"
 #include "widgets/twips.h"
 
+#include <QAccessible>
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -47,10 +48,20 @@ QColor pixelAt(TileSet set, int index, int x, int y)
     return pixmap.toImage().pixelColor(qFloor(x * ratio), qFloor(y * ratio));
 }
 
-// Every number button shows its picked image exactly when its number is in the set.
+// What a screen reader reads as the description of button n.
+QString spokenState(const NumberPicker& picker, int n)
+{
+    auto* button = picker.findChild<QToolButton*>(QStringLiteral("N%1").arg(n));
+    QAccessibleInterface* spoken = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+    return spoken ? spoken->text(QAccessible::Description) : QStringLiteral("(no button)");
+}
+
+// Every number button shows its picked image, and says "choisi" to a screen reader, exactly when
+// its number is in the set.
 void verifyImages(const NumberPicker& picker, const QSet<int>& picked)
 {
     for (int n = 1; n <= picker.buttonCount(); ++n) {
+        QCOMPARE(spokenState(picker, n), picked.contains(n) ? QString("choisi") : QString());
         const int expected = picked.contains(n) ? n + 50 : n;
         QVERIFY2(picker.image(n) == expected,
                  qPrintable(QStringLiteral("button %1 shows image %2, not %3")
@@ -254,6 +265,7 @@ void TestNumberPicker::aboutButtonChangesNothing()
     QCOMPARE(changes.size(), 0);
     QCOMPARE(picker.image(50), 50);
     QVERIFY(!picker.isPicked(50));
+    QCOMPARE(spokenState(picker, 50), QString());
     QCOMPARE(selection.slotTexts(), slotsBefore);
     QCOMPARE(int(selection.NbSelection()), 2);
     verifyImages(picker, {7, 12});
