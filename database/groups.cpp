@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/textforms.h"
+#include "database/statement.h"
 
 #include <algorithm>
 
@@ -84,77 +85,115 @@ void GroupCounts::add(const std::array<int, 5>& numeros)
     for (int a = 0; a < 5; ++a) {
         for (int b = a + 1; b < 5; ++b) {
             const CombinationCode pair = n[a] << 7 | n[b];
-            ++m_counts[0][pair];
+            m_codes[0].push_back(pair);
             for (int c = b + 1; c < 5; ++c) {
                 const CombinationCode triple = pair << 7 | n[c];
-                ++m_counts[1][triple];
+                m_codes[1].push_back(triple);
                 for (int d = c + 1; d < 5; ++d) {
                     const CombinationCode quadruple = triple << 7 | n[d];
-                    ++m_counts[2][quadruple];
+                    m_codes[2].push_back(quadruple);
                     for (int e = d + 1; e < 5; ++e)
-                        ++m_counts[3][quadruple << 7 | n[e]];
+                        m_codes[3].push_back(quadruple << 7 | n[e]);
                 }
             }
         }
     }
 }
 
-namespace {
-// Appends the key text of a code: two digits a number, joined by ",".
-void appendKey(QByteArray& text, CombinationCode code, int size)
+void GroupCounts::reserve(std::size_t draws)
 {
-    for (int i = size - 1; i >= 0; --i) {
-        const auto number = int((code >> (7 * i)) & 0x7f);
-        text += char('0' + number / 10);
-        text += char('0' + number % 10);
-        if (i > 0)
-            text += ',';
-    }
+    static constexpr std::array<std::size_t, 4> perDraw = {10, 10, 5, 1};
+    for (int i = 0; i < 4; ++i)
+        m_codes[i].reserve(m_codes[i].size() + perDraw[i] * draws);
 }
+
+const CountedTable& GroupCounts::table(int size) const
+{
+    std::vector<CombinationCode>& codes = m_codes[size - 2];
+    CountedTable& counted = m_counted[size - 2];
+    if (codes.empty())
+        return counted;
+    std::sort(codes.begin(), codes.end());
+    CountedTable fresh;
+    for (const CombinationCode code : codes) {
+        if (!fresh.empty() && fresh.back().first == code)
+            ++fresh.back().second;
+        else
+            fresh.emplace_back(code, 1);
+    }
+    std::vector<CombinationCode>().swap(codes);
+    if (counted.empty()) {
+        counted = std::move(fresh);
+        return counted;
+    }
+    // Codes added after an earlier count join it: both runs are in order.
+    CountedTable merged;
+    merged.reserve(counted.size() + fresh.size());
+    auto a = counted.cbegin();
+    auto b = fresh.cbegin();
+    while (a != counted.cend() || b != fresh.cend()) {
+        if (b == fresh.cend() || (a != counted.cend() && a->first < b->first))
+            merged.push_back(*a++);
+        else if (a == counted.cend() || b->first < a->first)
+            merged.push_back(*b++);
+        else
+            merged.emplace_back(a->first, (a++)->second + (b++)->second);
+    }
+    counted = std::move(merged);
+    return counted;
+}
+
+namespace {
+// The key text of a code: two digits a number, joined by ",".
+struct KeyBytes {
+    std::array<char, 16> bytes{};
+    int size = 0;
+};
+
+KeyBytes keyBytes(CombinationCode code, int size)
+{
+    KeyBytes key;
+    for (int i = std::min(size, 5) - 1; i >= 0; --i) {
+        const auto number = int((code >> (7 * i)) & 0x7f);
+        key.bytes[std::size_t(key.size++)] = char('0' + number / 10);
+        key.bytes[std::size_t(key.size++)] = char('0' + number % 10);
+        if (i > 0)
+            key.bytes[std::size_t(key.size++)] = ',';
+    }
+    return key;
+}
+
+// Rows written between two runs of pending events.
+constexpr std::size_t rowsBetweenEvents = 4096;
 } // namespace
 
 QString GroupCounts::keyText(CombinationCode code, int size)
 {
-    QByteArray text;
-    appendKey(text, code, size);
-    return QString::fromLatin1(text);
+    const KeyBytes key = keyBytes(code, size);
+    return QString::fromLatin1(key.bytes.data(), key.size);
 }
 
-void addGroupCounts(Database& db, const GroupCounts& counts)
+void addGroupCounts(Database& db, const GroupCounts& counts, TaskHost* host)
 {
-    // The counts of one table travel as one bound JSON object, {"05,12": 2, ...}, that the
-    // statement unpacks row by row: one statement per table, whatever the number of keys. Keys go
-    // in sorted, so that the key-ordered tables are written front to back.
     for (int size = 2; size <= 5; ++size) {
-        const QHash<CombinationCode, int>& table = counts.table(size);
-        if (table.isEmpty())
+        const CountedTable& table = counts.table(size);
+        if (table.empty())
             continue;
-        std::vector<std::pair<CombinationCode, int>> entries;
-        entries.reserve(table.size());
-        for (auto it = table.cbegin(); it != table.cend(); ++it)
-            entries.emplace_back(it.key(), it.value());
-        std::sort(entries.begin(), entries.end());
-
-        QByteArray json;
-        json.reserve(entries.size() * (3 * size + 8) + 2);
-        json += '{';
-        for (const auto& [code, count] : entries) {
-            if (json.size() > 1)
-                json += ',';
-            json += '"';
-            appendKey(json, code, size);
-            json += "\":";
-            json += QByteArray::number(count);
-        }
-        json += '}';
-
-        QSqlQuery upsert = db.prepare(
+        const QByteArray sql =
             QStringLiteral(
-                "INSERT INTO Groupe%1 (Numeros, Sorties) SELECT key, value "
-                "FROM json_each(?) WHERE true "
+                "INSERT INTO Groupe%1 (Numeros, Sorties) VALUES (?, ?) "
                 "ON CONFLICT (Numeros) DO UPDATE SET Sorties = Sorties + excluded.Sorties")
-                .arg(size));
-        db.run(upsert, {QString::fromLatin1(json)});
+                .arg(size)
+                .toLatin1();
+        Statement upsert(db, sql.constData());
+        std::size_t written = 0;
+        for (const auto& [code, count] : table) {
+            const KeyBytes key = keyBytes(code, size);
+            upsert.bindText(1, key.bytes.data(), key.size).bind(2, count);
+            upsert.run();
+            if (host && ++written % rowsBetweenEvents == 0)
+                host->TraiteEvenements();
+        }
     }
 }
 

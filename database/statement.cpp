@@ -50,6 +50,12 @@ Statement& Statement::bindNull(int position)
     return *this;
 }
 
+Statement& Statement::clearBindings()
+{
+    check(sqlite3_clear_bindings(m_statement));
+    return *this;
+}
+
 bool Statement::next()
 {
     const int code = sqlite3_step(m_statement);
@@ -82,6 +88,11 @@ qint64 Statement::changes() const
 bool Statement::isNull(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+bool Statement::isInteger(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;
 }
 
 qint64 Statement::int64(int column) const

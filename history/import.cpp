@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "database/rebuild.h"
 #include "database/schema.h"
+#include "database/statement.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -140,37 +141,124 @@ QByteArray firstPass(const QByteArray& bytes, TaskHost& host)
     return marked;
 }
 
+namespace {
+// Calls `line` with each line of a text as the import reads them, without copying any.
+template <typename LineFunction> void forEachLine(QByteArrayView text, LineFunction line)
+{
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    while (start < size) {
+        const qsizetype end = text.indexOf('\r', start);
+        if (end < 0) {
+            line(text.sliced(start));
+            break;
+        }
+        line(text.sliced(start, end - start));
+        start = end + 1;
+        if (start < size && text[start] == '\n')
+            ++start;
+    }
+}
+
+std::vector<QByteArrayView> dataLineViews(const QByteArray& normalised)
+{
+    std::vector<QByteArrayView> lines;
+    bool header = true;
+    forEachLine(normalised, [&](QByteArrayView line) {
+        if (!header)
+            lines.push_back(line);
+        header = false;
+    });
+    return lines;
+}
+
+// The field as SQLite text: each byte is the Latin-1 character of its value, so the bytes from
+// 0x80 take two bytes of UTF-8. A field of plain ASCII, the usual one, is bound as it is.
+void bindLatin1(Statement& statement, int position, const char* field, qsizetype size,
+                QByteArray& scratch)
+{
+    const char* const end = field + size;
+    if (std::all_of(field, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        statement.bindText(position, size ? field : "", int(size));
+        return;
+    }
+    scratch.resize(2 * size);
+    char* out = scratch.data();
+    for (const char* c = field; c != end; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte < 0x80) {
+            *out++ = char(byte);
+        } else {
+            *out++ = char(0xc0 | byte >> 6);
+            *out++ = char(0x80 | (byte & 0x3f));
+        }
+    }
+    statement.bindText(position, scratch.constData(), int(out - scratch.constData()));
+}
+
+void stageLineViews(Database& db, const std::vector<QByteArrayView>& lines)
+{
+    const QStringList columns = schema::stagingColumns();
+    const int columnCount = int(columns.size());
+    int number = 1; // the header is line 1
+    for (const QByteArrayView line : lines) {
+        ++number;
+        const qsizetype fields = line.isEmpty() ? 0 : line.count(';') + 1;
+        if (fields > columnCount)
+            throw DataError(QStringLiteral("La ligne %1 du fichier a %2 champs : la table Tavo "
+                                           "n'a que %3 colonnes.")
+                                .arg(number)
+                                .arg(fields)
+                                .arg(columnCount));
+    }
+
+    QStringList marks;
+    for (int k = 0; k < columnCount; ++k)
+        marks << QStringLiteral("?");
+    const QByteArray sql = (QStringLiteral("INSERT INTO Tavo (") + columns.join(", ") +
+                            ") VALUES (" + marks.join(", ") + ")")
+                               .toLatin1();
+    Statement insert(db, sql.constData());
+    QByteArray scratch;
+    for (const QByteArrayView line : lines) {
+        // The columns past the line's last field stay NULL.
+        insert.clearBindings();
+        if (!line.isEmpty()) {
+            const char* field = line.data();
+            const char* const end = field + line.size();
+            int position = 1;
+            for (;;) {
+                const char* const stop = std::find(field, end, ';');
+                bindLatin1(insert, position++, field, stop - field, scratch);
+                if (stop == end)
+                    break;
+                field = stop + 1;
+            }
+        }
+        insert.run();
+    }
+}
+} // namespace
+
 std::vector<QByteArray> importLines(const QByteArray& text)
 {
     std::vector<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype end = text.indexOf('\r', start);
-        if (end < 0) {
-            lines.push_back(text.mid(start));
-            break;
-        }
-        lines.push_back(text.mid(start, end - start));
-        start = end + 1;
-        if (start < text.size() && text[start] == '\n')
-            ++start;
-    }
+    forEachLine(text, [&lines](QByteArrayView line) { lines.push_back(line.toByteArray()); });
     return lines;
 }
 
 QByteArray secondPass(const QByteArray& marked)
 {
-    const std::vector<QByteArray> lines = importLines(marked);
-    if (lines.empty())
+    if (marked.isEmpty())
         throw DataError(QStringLiteral("Le fichier ne contient aucune ligne terminée par un saut "
                                        "de ligne."));
     QByteArray normalised;
     normalised.reserve(marked.size());
     int number = 0;
-    for (const QByteArray& line : lines) {
+    forEachLine(marked, [&](QByteArrayView line) {
         ++number;
         if (!line.endsWith('c'))
-            continue;
+            return;
         // The marker alone: the line had nothing before its line feed, or its carriage return
         // made it a line of its own; either way there is no character to drop.
         if (line.size() < 2)
@@ -178,17 +266,17 @@ QByteArray secondPass(const QByteArray& marked)
                 QStringLiteral("La ligne %1 du fichier est vide ou se termine déjà par un "
                                "retour chariot : le fichier a-t-il déjà été importé ?")
                     .arg(number));
-        normalised.append(line.constData(), line.size() - 2);
+        normalised.append(line.data(), line.size() - 2);
         normalised.append(lineEnd);
-    }
+    });
     return normalised;
 }
 
 std::vector<QByteArray> dataLines(const QByteArray& normalised)
 {
-    std::vector<QByteArray> lines = importLines(normalised);
-    if (!lines.empty())
-        lines.erase(lines.begin());
+    std::vector<QByteArray> lines;
+    for (const QByteArrayView line : dataLineViews(normalised))
+        lines.push_back(line.toByteArray());
     return lines;
 }
 
@@ -204,45 +292,7 @@ FileFields fieldsOf(const QByteArray& line)
 
 void stageFileLines(Database& db, const std::vector<QByteArray>& lines)
 {
-    const QStringList columns = schema::stagingColumns();
-    const int columnCount = int(columns.size());
-    int number = 1; // the header is line 1
-    for (const QByteArray& line : lines) {
-        ++number;
-        const qsizetype fields = line.isEmpty() ? 0 : line.count(';') + 1;
-        if (fields > columnCount)
-            throw DataError(QStringLiteral("La ligne %1 du fichier a %2 champs : la table Tavo "
-                                           "n'a que %3 colonnes.")
-                                .arg(number)
-                                .arg(fields)
-                                .arg(columnCount));
-    }
-
-    QStringList marks;
-    for (int k = 0; k < columnCount; ++k)
-        marks << QStringLiteral("?");
-    QSqlQuery insert = db.prepare(QStringLiteral("INSERT INTO Tavo (") + columns.join(", ") +
-                                  ") VALUES (" + marks.join(", ") + ")");
-    const QVariant unset;
-    for (const QByteArray& line : lines) {
-        // The file is single-byte text: each field becomes text as Latin-1 here, where it is
-        // stored, and nowhere before.
-        int k = 0;
-        if (!line.isEmpty()) {
-            const char* field = line.constData();
-            const char* const end = field + line.size();
-            for (;;) {
-                const char* const stop = std::find(field, end, ';');
-                insert.bindValue(k++, QString::fromLatin1(field, stop - field));
-                if (stop == end)
-                    break;
-                field = stop + 1;
-            }
-        }
-        while (k < columnCount)
-            insert.bindValue(k++, unset);
-        db.run(insert);
-    }
+    stageLineViews(db, std::vector<QByteArrayView>(lines.begin(), lines.end()));
 }
 
 void importResultsFile(Database& db, const QString& path, TaskHost& host)
@@ -256,7 +306,7 @@ void importResultsFile(Database& db, const QString& path, TaskHost& host)
     const QByteArray bytes = readWhole(path);
     refuseBinary(bytes);
     const QByteArray normalised = secondPass(firstPass(bytes, host));
-    const std::vector<QByteArray> lines = dataLines(normalised);
+    const std::vector<QByteArrayView> lines = dataLineViews(normalised);
     if (lines.empty())
         throw DataError(QStringLiteral("Le fichier ne contient aucun tirage après son en-tête."));
     if (qint64(lines.size()) > maximumStagedDraws)
@@ -274,7 +324,7 @@ void importResultsFile(Database& db, const QString& path, TaskHost& host)
 
     Transaction transaction(db);
     db.execute(QStringLiteral("DELETE FROM Tavo"));
-    stageFileLines(db, lines);
+    stageLineViews(db, lines);
     for (const char* table : {"Groupe2", "Groupe3", "Groupe4", "Groupe5", "Sorties"})
         db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
     PrepareBase(db, host);

@@ -289,7 +289,8 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         for (int i = 0; i < items; ++i)
             window.Increment();
-        QCOMPARE(avance->Gauge1->value(), items);
+        // The bar shows its value once events run.
+        QTRY_COMPARE(avance->Gauge1->value(), items);
         QCOMPARE(avance->Gauge1->maximum(), items + 1);
         window.closeProgress();
         window.defaultPointer();
@@ -304,7 +305,7 @@ private slots:
         Avance* avance = window.progressWindow();
         window.Increment();
         window.Increment();
-        QCOMPARE(avance->Gauge1->value(), 2);
+        QTRY_COMPARE(avance->Gauge1->value(), 2);
         bool ran = false;
         QTimer::singleShot(0, [&ran] { ran = true; });
         QThread::msleep(20);

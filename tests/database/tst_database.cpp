@@ -281,11 +281,10 @@ private slots:
         const auto keys = combinationKeys(texteTirage);
         for (int size = 2; size <= 5; ++size) {
             QStringList counted;
-            for (auto it = counts.table(size).cbegin(); it != counts.table(size).cend(); ++it) {
-                QCOMPARE(it.value(), 1);
-                counted << GroupCounts::keyText(it.key(), size);
+            for (const auto& [code, count] : counts.table(size)) {
+                QCOMPARE(count, 1);
+                counted << GroupCounts::keyText(code, size);
             }
-            counted.sort();
             const auto& expected = keys[size - 2];
             QCOMPARE(counted, QStringList(expected.begin(), expected.end()));
         }
@@ -296,8 +295,8 @@ private slots:
                    texteTirage.mid(6, 2).toInt(), texteTirage.mid(9, 2).toInt(),
                    texteTirage.mid(12, 2).toInt()});
         for (int size = 2; size <= 5; ++size) {
-            for (int count : again.table(size))
-                QCOMPARE(count, 2);
+            for (const auto& entry : again.table(size))
+                QCOMPARE(entry.second, 2);
         }
     }
 
@@ -308,7 +307,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DataError, counts.add(QString("01,02,3,,04,05")));
         QVERIFY_THROWS_EXCEPTION(DataError, counts.add(std::array<int, 5>{1, 2, 3, 4, 100}));
         for (int size = 2; size <= 5; ++size)
-            QVERIFY(counts.table(size).isEmpty());
+            QVERIFY(counts.table(size).empty());
         QVERIFY_THROWS_EXCEPTION(DataError, CompileGroupes(*m_db, "1,2,3,4,5"));
         QCOMPARE(m_db->rowCount("Groupe2"), 0);
     }
