@@ -75,6 +75,10 @@ Database::Database(const QString& path)
         if (!m_handle)
             throw DatabaseError(
                 QStringLiteral("La base de données %1 ne peut pas être ouverte.").arg(path));
+        // A change stays in memory until its commit: written out half way, it would need the
+        // file's exclusive lock at every page once a reader holds the file, and wait for it each
+        // time.
+        control(QStringLiteral("PRAGMA cache_spill = OFF"));
         if (isNew)
             createSchema();
         else

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/textforms.h"
+#include "database/countsource.h"
 #include "database/statement.h"
 
 #include <algorithm>
@@ -107,13 +108,37 @@ void GroupCounts::reserve(std::size_t draws)
         m_codes[i].reserve(m_codes[i].size() + perDraw[i] * draws);
 }
 
+namespace {
+// Sorts codes of `bits` bits by their digits of 11 bits, lowest first: a few passes over the
+// codes, where a comparison sort of hundreds of thousands of them takes many more.
+void radixSort(std::vector<CombinationCode>& codes, int bits)
+{
+    constexpr int digitBits = 11;
+    constexpr std::size_t buckets = std::size_t(1) << digitBits;
+    std::vector<CombinationCode> other(codes.size());
+    for (int shift = 0; shift < bits; shift += digitBits) {
+        std::vector<std::size_t> start(buckets + 1, 0);
+        for (const CombinationCode code : codes)
+            ++start[((code >> shift) & (buckets - 1)) + 1];
+        for (std::size_t b = 1; b <= buckets; ++b)
+            start[b] += start[b - 1];
+        for (const CombinationCode code : codes)
+            other[start[(code >> shift) & (buckets - 1)]++] = code;
+        codes.swap(other);
+    }
+}
+} // namespace
+
 const CountedTable& GroupCounts::table(int size) const
 {
     std::vector<CombinationCode>& codes = m_codes[size - 2];
     CountedTable& counted = m_counted[size - 2];
     if (codes.empty())
         return counted;
-    std::sort(codes.begin(), codes.end());
+    if (codes.size() < 256)
+        std::sort(codes.begin(), codes.end());
+    else
+        radixSort(codes, 7 * size);
     CountedTable fresh;
     for (const CombinationCode code : codes) {
         if (!fresh.empty() && fresh.back().first == code)
@@ -136,62 +161,51 @@ const CountedTable& GroupCounts::table(int size) const
             merged.push_back(*a++);
         else if (a == counted.cend() || b->first < a->first)
             merged.push_back(*b++);
-        else
-            merged.emplace_back(a->first, (a++)->second + (b++)->second);
+        else {
+            merged.emplace_back(a->first, a->second + b->second);
+            ++a;
+            ++b;
+        }
     }
     counted = std::move(merged);
     return counted;
 }
 
 namespace {
-// The key text of a code: two digits a number, joined by ",".
-struct KeyBytes {
-    std::array<char, 16> bytes{};
-    int size = 0;
-};
-
-KeyBytes keyBytes(CombinationCode code, int size)
-{
-    KeyBytes key;
-    for (int i = std::min(size, 5) - 1; i >= 0; --i) {
-        const auto number = int((code >> (7 * i)) & 0x7f);
-        key.bytes[std::size_t(key.size++)] = char('0' + number / 10);
-        key.bytes[std::size_t(key.size++)] = char('0' + number % 10);
-        if (i > 0)
-            key.bytes[std::size_t(key.size++)] = ',';
-    }
-    return key;
-}
-
 // Rows written between two runs of pending events.
-constexpr std::size_t rowsBetweenEvents = 4096;
+constexpr std::ptrdiff_t rowsBetweenEvents = 16384;
 } // namespace
 
 QString GroupCounts::keyText(CombinationCode code, int size)
 {
-    const KeyBytes key = keyBytes(code, size);
-    return QString::fromLatin1(key.bytes.data(), key.size);
+    std::array<char, 16> key{};
+    return QString::fromLatin1(key.data(), writeCombinationKey(code, size, key));
 }
 
 void addGroupCounts(Database& db, const GroupCounts& counts, TaskHost* host)
 {
+    // The rows of a table go in through one statement that reads them from memory, in key order,
+    // a run at a time so that events can run between two runs.
+    registerCountSource(db);
     for (int size = 2; size <= 5; ++size) {
         const CountedTable& table = counts.table(size);
         if (table.empty())
             continue;
         const QByteArray sql =
-            QStringLiteral(
-                "INSERT INTO Groupe%1 (Numeros, Sorties) VALUES (?, ?) "
-                "ON CONFLICT (Numeros) DO UPDATE SET Sorties = Sorties + excluded.Sorties")
+            QStringLiteral("INSERT INTO Groupe%1 (Numeros, Sorties) SELECT Numeros, Sorties "
+                           "FROM tavo_counts(?) WHERE true ON CONFLICT (Numeros) "
+                           "DO UPDATE SET Sorties = Sorties + excluded.Sorties")
                 .arg(size)
                 .toLatin1();
         Statement upsert(db, sql.constData());
-        std::size_t written = 0;
-        for (const auto& [code, count] : table) {
-            const KeyBytes key = keyBytes(code, size);
-            upsert.bindText(1, key.bytes.data(), key.size).bind(2, count);
-            upsert.run();
-            if (host && ++written % rowsBetweenEvents == 0)
+        const auto* first = table.data();
+        const auto* const end = first + table.size();
+        while (first != end) {
+            const auto* const last = first + std::min(rowsBetweenEvents, end - first);
+            CountSource source{first, last, size};
+            upsert.bindPointer(1, &source, countSourceType).run();
+            first = last;
+            if (host && first != end)
                 host->TraiteEvenements();
         }
     }

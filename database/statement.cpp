@@ -50,6 +50,12 @@ Statement& Statement::bindNull(int position)
     return *this;
 }
 
+Statement& Statement::bindPointer(int position, void* pointer, const char* type)
+{
+    check(sqlite3_bind_pointer(m_statement, position, pointer, type, nullptr));
+    return *this;
+}
+
 Statement& Statement::clearBindings()
 {
     check(sqlite3_clear_bindings(m_statement));

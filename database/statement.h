@@ -30,6 +30,8 @@ public:
         return bindText(position, utf8.constData(), int(utf8.size()));
     }
     Statement& bindNull(int position);
+    // A pointer for a function of the statement that asks for this type; it must outlive the run.
+    Statement& bindPointer(int position, void* pointer, const char* type);
     // Every position back to NULL.
     Statement& clearBindings();
 

@@ -355,6 +355,50 @@ private slots:
         }
     }
 
+    // Many keys of one size go in by runs, with events between runs; each key keeps its count,
+    // and counts gathered after a first reading join it.
+    void manyCountsAddedToTablesThatHoldSome()
+    {
+        CompileGroupes(*m_db, "01,02,03,04,05");
+        GroupCounts counts;
+        std::map<QString, int> expected[4];
+        for (const auto& rows : {tableContents(*m_db, "Groupe2"), tableContents(*m_db, "Groupe3"),
+                                 tableContents(*m_db, "Groupe4"), tableContents(*m_db, "Groupe5")})
+            for (const auto& [key, count] : rows)
+                expected[(key.size() + 1) / 3 - 2][key] += count;
+        quint32 seed = 7;
+        const auto draw = [&seed] {
+            std::array<int, 5> numeros{};
+            for (int i = 0; i < 5; ++i) {
+                bool again = true;
+                while (again) {
+                    seed = seed * 1103515245u + 12345u;
+                    numeros[i] = int(seed >> 16) % 49 + 1;
+                    again = std::find(numeros.begin(), numeros.begin() + i, numeros[i]) !=
+                            numeros.begin() + i;
+                }
+            }
+            return numeros;
+        };
+        for (int d = 0; d < 6000; ++d) {
+            const std::array<int, 5> numeros = draw();
+            if (d == 3000)
+                QVERIFY(!counts.table(4).empty());
+            counts.add(numeros);
+            const auto keys = combinationKeys(TexteTirage(numeros));
+            for (int k = 0; k < 4; ++k)
+                for (const QString& key : keys[k])
+                    ++expected[k][key];
+        }
+        QVERIFY(expected[2].size() > 20000);
+        RecordingHost host;
+        addGroupCounts(*m_db, counts, &host);
+        QVERIFY(host.log.contains("TraiteEvenements"));
+        for (int k = 2; k <= 5; ++k)
+            QVERIFY2(tableContents(*m_db, QStringLiteral("Groupe%1").arg(k)) == expected[k - 2],
+                     qPrintable(QStringLiteral("Groupe%1").arg(k)));
+    }
+
     // The rebuild.
 
     void rebuildKeepsStagingOrderAndCompilesEveryDraw()
