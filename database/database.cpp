@@ -10,6 +10,8 @@
 
 #include <QSqlDriver>
 
+#include <sqlite3.h>
+
 #include <atomic>
 
 namespace tavo {
@@ -268,11 +270,25 @@ void Database::rollback()
     QSqlQuery query(m_db);
     if (m_depth == 1) {
         query.exec(QStringLiteral("ROLLBACK"));
+        query.finish();
+        finishRollback();
     } else {
         query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT tavo_%1").arg(m_depth));
         query.exec(QStringLiteral("RELEASE SAVEPOINT tavo_%1").arg(m_depth));
     }
     --m_depth;
+}
+
+void Database::finishRollback()
+{
+    // A commit that failed half way through writing the file (a full disk, an input/output
+    // error) leaves the file changed and its journal hot until the next read plays the journal
+    // back. That read is made now, so that no other program finds the file half written.
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(m_handle, "SELECT COUNT(*) FROM sqlite_master", -1, &read, nullptr) ==
+        SQLITE_OK)
+        sqlite3_step(read);
+    sqlite3_finalize(read);
 }
 
 Transaction::Transaction(Database& db)

@@ -9,6 +9,11 @@
 
 namespace tavo {
 
+namespace {
+// Codes of one size gathered before they are counted into their table.
+constexpr std::size_t batchCodes = std::size_t(1) << 16;
+} // namespace
+
 QString TexteTirage(const std::array<int, 5>& numeros)
 {
     QString text;
@@ -99,13 +104,11 @@ void GroupCounts::add(const std::array<int, 5>& numeros)
             }
         }
     }
-}
-
-void GroupCounts::reserve(std::size_t draws)
-{
-    static constexpr std::array<std::size_t, 4> perDraw = {10, 10, 5, 1};
-    for (int i = 0; i < 4; ++i)
-        m_codes[i].reserve(m_codes[i].size() + perDraw[i] * draws);
+    // The pairs and triples fill fastest: when they make a batch, every size is counted.
+    if (m_codes[0].size() >= batchCodes) {
+        for (int i = 0; i < 4; ++i)
+            fold(i);
+    }
 }
 
 namespace {
@@ -131,10 +134,17 @@ void radixSort(std::vector<CombinationCode>& codes, int bits)
 
 const CountedTable& GroupCounts::table(int size) const
 {
-    std::vector<CombinationCode>& codes = m_codes[size - 2];
-    CountedTable& counted = m_counted[size - 2];
+    fold(size - 2);
+    return m_counted[size - 2];
+}
+
+void GroupCounts::fold(int index) const
+{
+    std::vector<CombinationCode>& codes = m_codes[index];
+    CountedTable& counted = m_counted[index];
     if (codes.empty())
-        return counted;
+        return;
+    const int size = index + 2;
     if (codes.size() < 256)
         std::sort(codes.begin(), codes.end());
     else
@@ -146,10 +156,10 @@ const CountedTable& GroupCounts::table(int size) const
         else
             fresh.emplace_back(code, 1);
     }
-    std::vector<CombinationCode>().swap(codes);
+    codes.clear();
     if (counted.empty()) {
         counted = std::move(fresh);
-        return counted;
+        return;
     }
     // Codes added after an earlier count join it: both runs are in order.
     CountedTable merged;
@@ -168,7 +178,6 @@ const CountedTable& GroupCounts::table(int size) const
         }
     }
     counted = std::move(merged);
-    return counted;
 }
 
 namespace {

@@ -29,9 +29,9 @@ using CombinationCode = quint64;
 // its count.
 using CountedTable = std::vector<std::pair<CombinationCode, int>>;
 
-// Counts of combinations gathered in memory: the codes of every draw are kept as they come, and
-// sorted and counted only when a table is asked for. No text is built until the counts are
-// written.
+// Counts of combinations gathered in memory: the codes of the draws are kept as they come, and
+// sorted and counted into the tables a batch at a time, so that memory holds one entry per
+// distinct combination and a batch. No text is built until the counts are written.
 class GroupCounts {
 public:
     // The draw text's five two-digit numbers (characters 1-2, 4-5, 7-8, 10-11, 13-14); throws
@@ -39,15 +39,15 @@ public:
     void add(const QString& texteTirage);
     // Five numbers from 0 to 99, in any order; throws DataError for a number outside.
     void add(const std::array<int, 5>& numeros);
-    // Room for this many more draws, to spare the vectors their growth.
-    void reserve(std::size_t draws);
-
     const CountedTable& table(int size) const;
 
     // The key text of a code: its numbers as two-digit texts joined by ",".
     static QString keyText(CombinationCode code, int size);
 
 private:
+    // Counts the codes of a size gathered so far into its table.
+    void fold(int index) const;
+
     mutable std::array<std::vector<CombinationCode>, 4> m_codes;
     mutable std::array<CountedTable, 4> m_counted;
 };

@@ -187,7 +187,6 @@ void PrepareBase(Database& db, TaskHost& host)
 
     host.Depart(QStringLiteral("Compilation des Tables des Sorties"), maximum, 1);
     GroupCounts counts;
-    counts.reserve(numbers.size());
     for (const std::array<int, 5>& numeros : numbers) {
         counts.add(numeros);
         host.Increment();

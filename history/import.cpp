@@ -6,10 +6,15 @@
 #include "database/statement.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace tavo {
 
@@ -41,7 +46,7 @@ private:
 
 // A results file is text: a control byte other than a tab or a line end means another kind of
 // file (a compressed archive, a picture) was chosen.
-void refuseBinary(const QByteArray& bytes)
+void refuseBinary(QByteArrayView bytes)
 {
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
@@ -50,19 +55,6 @@ void refuseBinary(const QByteArray& bytes)
                                            "l'octet %1.")
                                 .arg(byte, 2, 16, QLatin1Char('0')));
     }
-}
-
-QByteArray readWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Le fichier %1 ne peut pas être ouvert : %2")
-                        .arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(
-            QStringLiteral("Le fichier %1 ne peut pas être lu : %2").arg(path, file.errorString()));
-    return bytes;
 }
 
 } // namespace
@@ -295,7 +287,86 @@ void stageFileLines(Database& db, const std::vector<QByteArray>& lines)
     stageLineViews(db, std::vector<QByteArrayView>(lines.begin(), lines.end()));
 }
 
-void importResultsFile(Database& db, const QString& path, TaskHost& host)
+namespace {
+
+// What tells the file that was read from another one put at its name since: a file replaced,
+// moved away, or written again in place differs in one of these.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    mode_t mode = 0;
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+FileIdentity identityOf(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_mode};
+}
+
+std::optional<FileIdentity> identityAt(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return identityOf(status);
+}
+
+// The bytes of the file and the identity of the file they were read from.
+QByteArray readWhole(const QString& path, FileIdentity& identity)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Le fichier %1 ne peut pas être ouvert : %2")
+                        .arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(
+            QStringLiteral("Le fichier %1 ne peut pas être lu : %2").arg(path, file.errorString()));
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0)
+        throw Error(QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(path));
+    identity = identityOf(status);
+    return bytes;
+}
+
+// Before the history is replaced: the file at the chosen name must still be the one that was
+// read, and its rewritten text must be able to take its place.
+void checkReplaceable(const QString& path, const FileIdentity& read)
+{
+    const std::optional<FileIdentity> now = identityAt(path);
+    if (!now)
+        throw Error(QStringLiteral("Le fichier %1 a été déplacé ou supprimé pendant "
+                                   "l'importation.")
+                        .arg(path));
+    if (!(*now == read))
+        throw Error(QStringLiteral("Le fichier %1 a été remplacé ou modifié pendant l'importation.")
+                        .arg(path));
+    if (!S_ISREG(now->mode))
+        throw Error(QStringLiteral("%1 n'est plus un fichier.").arg(path));
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        throw Error(
+            QStringLiteral("Le dossier du fichier %1 n'accepte plus d'écriture.").arg(path));
+}
+
+} // namespace
+
+QString importFileNotRewrittenText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("La base de données a été mise à jour à partir du fichier %1,\n\r"
+                          "mais ce fichier n'a pas pu être réécrit : %2\n\r")
+        .arg(path, reason);
+}
+
+QString importResultsFile(Database& db, const QString& path, TaskHost& host)
 {
     // The normalised text replaces the chosen file only when that file is the ".csv" one:
     // another name would leave a second file beside it and import the unchanged one.
@@ -303,10 +374,15 @@ void importResultsFile(Database& db, const QString& path, TaskHost& host)
         throw DataError(QStringLiteral("Le fichier %1 n'est pas un fichier .csv.").arg(path));
 
     PointerGuard pointer(host);
-    const QByteArray bytes = readWhole(path);
-    refuseBinary(bytes);
-    const QByteArray normalised = secondPass(firstPass(bytes, host));
-    const std::vector<QByteArrayView> lines = dataLineViews(normalised);
+    FileIdentity identity;
+    QByteArray normalised;
+    {
+        const QByteArray bytes = readWhole(path, identity);
+        // What follows the last line feed is no line, whatever it holds (an end-of-file byte).
+        refuseBinary(QByteArrayView(bytes).first(bytes.lastIndexOf('\n') + 1));
+        normalised = secondPass(firstPass(bytes, host));
+    }
+    std::vector<QByteArrayView> lines = dataLineViews(normalised);
     if (lines.empty())
         throw DataError(QStringLiteral("Le fichier ne contient aucun tirage après son en-tête."));
     if (qint64(lines.size()) > maximumStagedDraws)
@@ -318,23 +394,27 @@ void importResultsFile(Database& db, const QString& path, TaskHost& host)
     // Written beside the file now, so that a full disk stops the import before the database is
     // touched; renamed over the file only once the database has committed.
     QSaveFile rewritten(path);
-    if (!rewritten.open(QIODevice::WriteOnly) || rewritten.write(normalised) != normalised.size())
+    if (!rewritten.open(QIODevice::WriteOnly) || rewritten.write(normalised) != normalised.size() ||
+        !rewritten.flush())
         throw Error(QStringLiteral("Le fichier %1 ne peut pas être réécrit : %2")
                         .arg(path, rewritten.errorString()));
 
     Transaction transaction(db);
     db.execute(QStringLiteral("DELETE FROM Tavo"));
     stageLineViews(db, lines);
+    // The staged rows hold their own copy of the text from here on.
+    std::vector<QByteArrayView>().swap(lines);
+    QByteArray().swap(normalised);
     for (const char* table : {"Groupe2", "Groupe3", "Groupe4", "Groupe5", "Sorties"})
         db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
     PrepareBase(db, host);
+    checkReplaceable(path, identity);
     transaction.commit();
 
+    // The history is replaced: from here on a failure does not undo it, it is only told.
     if (!rewritten.commit())
-        throw Error(QStringLiteral("Le fichier %1 ne peut pas être remplacé : %2")
-                        .arg(path, rewritten.errorString()));
-    // The temporary file of an earlier import that stopped half way is not left behind.
-    QFile::remove(path.left(path.size() - 4) + QStringLiteral(".csvtxt"));
+        return importFileNotRewrittenText(path, rewritten.errorString());
+    return QString();
 }
 
 } // namespace tavo
