@@ -4,6 +4,7 @@
 #include "database/draws.h"
 #include "database/rebuild.h"
 #include "history/import.h"
+#include "tests/fixtures/actinghost.h"
 #include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
 
@@ -29,27 +30,6 @@ public:
         if (events == cancelAfter)
             throw Cancelled();
     }
-};
-
-// Runs an action once, at the first step of the rebuild's second phase: the file has been read
-// and staged, and the transaction is not yet committed.
-class ActingHost : public SilentHost {
-public:
-    std::function<void()> action;
-    void Depart(const QString& text, qint16, qint16) override
-    {
-        m_compiling = text.startsWith(QStringLiteral("Compilation"));
-    }
-    void Increment() override
-    {
-        if (m_compiling && action) {
-            action();
-            action = nullptr;
-        }
-    }
-
-private:
-    bool m_compiling = false;
 };
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -262,7 +242,7 @@ private slots:
         QByteArray sameSize = folder.file;
         sameSize[sameSize.size() / 2] = sameSize[sameSize.size() / 2] == '1' ? '2' : '1';
         const QString csv = folder.csv();
-        ActingHost host;
+        fixtures::ActingHost host;
         host.action = [&] {
             if (change == "replaced") {
                 writeFile(folder.path("new.csv"), other);
