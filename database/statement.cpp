@@ -44,6 +44,12 @@ Statement& Statement::bindText(int position, const char* utf8, int size)
     return *this;
 }
 
+Statement& Statement::bindStaticText(int position, const char* utf8, int size)
+{
+    check(sqlite3_bind_text(m_statement, position, utf8, size, SQLITE_STATIC));
+    return *this;
+}
+
 Statement& Statement::bindNull(int position)
 {
     check(sqlite3_bind_null(m_statement, position));

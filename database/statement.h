@@ -29,6 +29,8 @@ public:
     {
         return bindText(position, utf8.constData(), int(utf8.size()));
     }
+    // The text is not copied: it must stay as it is until the statement has run or is rebound.
+    Statement& bindStaticText(int position, const char* utf8, int size);
     Statement& bindNull(int position);
     // A pointer for a function of the statement that asks for this type; it must outlive the run.
     Statement& bindPointer(int position, void* pointer, const char* type);

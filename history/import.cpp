@@ -165,17 +165,19 @@ std::vector<QByteArrayView> dataLineViews(const QByteArray& normalised)
 }
 
 // The field as SQLite text: each byte is the Latin-1 character of its value, so the bytes from
-// 0x80 take two bytes of UTF-8. A field of plain ASCII, the usual one, is bound as it is.
+// 0x80 take two bytes of UTF-8. A field of plain ASCII, the usual one, is bound where it lies in
+// the line; another is written into `converted` after the fields of its line converted before
+// it, which the caller sizes for the whole line so that nothing moves until the row is stored.
 void bindLatin1(Statement& statement, int position, const char* field, qsizetype size,
-                QByteArray& scratch)
+                QByteArray& converted, qsizetype& used)
 {
     const char* const end = field + size;
     if (std::all_of(field, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        statement.bindText(position, size ? field : "", int(size));
+        statement.bindStaticText(position, size ? field : "", int(size));
         return;
     }
-    scratch.resize(2 * size);
-    char* out = scratch.data();
+    char* const start = converted.data() + used;
+    char* out = start;
     for (const char* c = field; c != end; ++c) {
         const auto byte = static_cast<unsigned char>(*c);
         if (byte < 0x80) {
@@ -185,7 +187,8 @@ void bindLatin1(Statement& statement, int position, const char* field, qsizetype
             *out++ = char(0x80 | (byte & 0x3f));
         }
     }
-    statement.bindText(position, scratch.constData(), int(out - scratch.constData()));
+    used += out - start;
+    statement.bindStaticText(position, start, int(out - start));
 }
 
 void stageLineViews(Database& db, const std::vector<QByteArrayView>& lines)
@@ -211,17 +214,20 @@ void stageLineViews(Database& db, const std::vector<QByteArrayView>& lines)
                             ") VALUES (" + marks.join(", ") + ")")
                                .toLatin1();
     Statement insert(db, sql.constData());
-    QByteArray scratch;
+    QByteArray converted;
     for (const QByteArrayView line : lines) {
         // The columns past the line's last field stay NULL.
         insert.clearBindings();
+        if (converted.size() < 2 * line.size())
+            converted.resize(2 * line.size());
+        qsizetype used = 0;
         if (!line.isEmpty()) {
             const char* field = line.data();
             const char* const end = field + line.size();
             int position = 1;
             for (;;) {
                 const char* const stop = std::find(field, end, ';');
-                bindLatin1(insert, position++, field, stop - field, scratch);
+                bindLatin1(insert, position++, field, stop - field, converted, used);
                 if (stop == end)
                     break;
                 field = stop + 1;
