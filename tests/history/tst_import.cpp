@@ -190,7 +190,8 @@ private slots:
         QTemporaryDir dir;
         Database db(dir.filePath("Tavo.Mdb"));
         // Bytes that the text of a statement would have to quote are stored as they are.
-        stageFileLines(db, {"2012037;LUNDI\t;20120326;;36", "", "d\xe9j\xe0;a\"b\\c;'"});
+        stageFileLines(db, {"2012037;LUNDI\t;20120326;;36", "", "d\xe9j\xe0;a\"b\\c;'",
+                            "\xe9t\xe9;x;\xff\xe0\xb0;;\xa0"});
         QSqlQuery query =
             db.execute("SELECT annee_numero_de_tirage, jour_de_tirage, date_de_tirage, "
                        "date_de_forclusion, boule_1, boule_2, devise FROM Tavo ORDER BY rowid");
@@ -205,7 +206,9 @@ private slots:
         QCOMPARE(rows, (QList<QStringList>{
                            {"2012037", "LUNDI\t", "20120326", "", "36", null, null},
                            {null, null, null, null, null, null, null},
-                           {QStringLiteral("déjà"), "a\"b\\c", "'", null, null, null, null}}));
+                           {QStringLiteral("déjà"), "a\"b\\c", "'", null, null, null, null},
+                           {QStringLiteral("été"), "x", QStringLiteral("ÿà°"), "",
+                            QStringLiteral("\u00a0"), null, null}}));
     }
 
     void moreFieldsThanColumnsStagesNothing()
