@@ -296,7 +296,8 @@ void stageFileLines(Database& db, const std::vector<QByteArray>& lines)
 namespace {
 
 // What tells the file that was read from another one put at its name since: a file replaced,
-// moved away, or written again in place differs in one of these.
+// moved away, or written again in place differs in its device, inode, size or time of change.
+// The kind of file comes along, to tell a regular file from anything else.
 struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
