@@ -235,7 +235,9 @@ QSqlQuery Database::execute(const QString& sql)
 qint64 Database::rowCount(const QString& table)
 {
     QSqlQuery query = execute(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
-    return query.next() ? query.value(0).toLongLong() : 0;
+    if (!query.next())
+        fail(QStringLiteral("Erreur de la base de données."), query.lastError());
+    return query.value(0).toLongLong();
 }
 
 void Database::control(const QString& sql)
