@@ -11,7 +11,7 @@ namespace tavo {
 
 namespace {
 // Codes of one size gathered before they are counted into their table.
-constexpr std::size_t batchCodes = std::size_t(1) << 16;
+constexpr std::size_t batchCodes = std::size_t(1) << 14;
 } // namespace
 
 QString TexteTirage(const std::array<int, 5>& numeros)
