@@ -60,9 +60,12 @@ void Avance::Increment()
     const int next = m_value + Pas;
     if (next <= Gauge1->maximum()) {
         m_value = next;
-        // Setting the bar redoes its text and style: it is set once, when events next run and
-        // so can paint it, not on every step.
-        if (!m_showPending) {
+        // Setting the bar redoes its text and style: it is set when events next run and so can
+        // paint it, and at the last step of a task (its callers stop one step short of the
+        // maximum), not on every step.
+        if (next + Pas >= Gauge1->maximum())
+            showValue();
+        else if (!m_showPending) {
             m_showPending = true;
             QMetaObject::invokeMethod(this, &Avance::showValue, Qt::QueuedConnection);
         }

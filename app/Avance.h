@@ -18,7 +18,7 @@ public:
     void Depart(const QString& text, qint16 maximum, qint16 step);
 
     // Advances by the step unless that passes the maximum, then lets pending events run; the bar
-    // shows the new value once events run.
+    // shows the new value once events run, and at once at the last step before the maximum.
     void Increment();
 
     QLabel* Label1;

@@ -289,8 +289,7 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         for (int i = 0; i < items; ++i)
             window.Increment();
-        // The bar shows its value once events run.
-        QTRY_COMPARE(avance->Gauge1->value(), items);
+        QCOMPARE(avance->Gauge1->value(), items);
         QCOMPARE(avance->Gauge1->maximum(), items + 1);
         window.closeProgress();
         window.defaultPointer();
@@ -305,7 +304,7 @@ private slots:
         Avance* avance = window.progressWindow();
         window.Increment();
         window.Increment();
-        QTRY_COMPARE(avance->Gauge1->value(), 2);
+        QCOMPARE(avance->Gauge1->value(), 2);
         bool ran = false;
         QTimer::singleShot(0, [&ran] { ran = true; });
         QThread::msleep(20);
