@@ -256,13 +256,26 @@ private slots:
         QCOMPARE(db.rowCount("Groupe2"), 0);
     }
 
-    // A reader that holds the file makes the import wait for its lock once, at the commit, and
-    // not again at every page of a change too large for the memory the connection first had.
-    void readerMeetsTheImportOnlyAtItsCommit()
+    // A reader that holds the file makes the import or the rebuild wait for its lock once, at
+    // the commit, and not again at every page of a change too large for the memory the
+    // connection first had.
+    void readerMeetsTheChangeOnlyAtItsCommit_data()
     {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("an import of 30,000 draws") << true;
+        QTest::newRow("a rebuild from 30,000 staged draws") << false;
+    }
+    void readerMeetsTheChangeOnlyAtItsCommit()
+    {
+        QFETCH(bool, import);
         const QString csv = m_dir->filePath("Tavo.csv");
-        const QByteArray file = fixtures::resultsFileText(fixtures::generateResults(30000, 5));
+        const auto lines = fixtures::generateResults(30000, 5);
+        const QByteArray file = fixtures::resultsFileText(lines);
         writeFile(csv, file);
+        if (!import) {
+            Database db(path());
+            fixtures::stageLines(db, lines);
+        }
         const QByteArray before = fileBytes(path());
         Database db(path());
         int waits = 0;
@@ -277,7 +290,12 @@ private slots:
         {
             OtherProgram other(path(), "BEGIN");
             SilentHost host;
-            message = messageOf([&] { importResultsFile(db, csv, host); });
+            message = messageOf([&] {
+                if (import)
+                    importResultsFile(db, csv, host);
+                else
+                    PrepareBase(db, host);
+            });
         }
         QVERIFY2(message.contains(busyText), qPrintable(message));
         QCOMPARE(waits, 1);
