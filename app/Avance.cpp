@@ -45,6 +45,7 @@ void Avance::Depart(const QString& text, qint16 maximum, qint16 step)
     Label1->adjustSize();
     Gauge1->setMaximum(maximum);
     Gauge1->setValue(0);
+    m_value = 0;
     Pas = step;
     // Inside the main window the bar lives in a sub-window, which is what must be shown.
     if (QWidget* frame = parentWidget())
@@ -56,14 +57,26 @@ void Avance::Depart(const QString& text, qint16 maximum, qint16 step)
 
 void Avance::Increment()
 {
-    const int next = Gauge1->value() + Pas;
+    const int next = m_value + Pas;
     if (next <= Gauge1->maximum()) {
-        // The bar would repaint at once on every step; it repaints when events next run instead.
-        Gauge1->setUpdatesEnabled(false);
-        Gauge1->setValue(next);
-        Gauge1->setUpdatesEnabled(true);
+        m_value = next;
+        // Setting the bar redoes its text and style: it is set when events next run and so can
+        // paint it, and at the last step of a task (its callers stop one step short of the
+        // maximum), not on every step.
+        if (next + Pas >= Gauge1->maximum())
+            showValue();
+        else if (!m_showPending) {
+            m_showPending = true;
+            QMetaObject::invokeMethod(this, &Avance::showValue, Qt::QueuedConnection);
+        }
     }
     TraiteEvenements();
+}
+
+void Avance::showValue()
+{
+    m_showPending = false;
+    Gauge1->setValue(m_value);
 }
 
 } // namespace tavo

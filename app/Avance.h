@@ -17,7 +17,8 @@ public:
     // lets pending events run and sets the hourglass.
     void Depart(const QString& text, qint16 maximum, qint16 step);
 
-    // Advances the bar by the step unless that passes the maximum, then lets pending events run.
+    // Advances by the step unless that passes the maximum, then lets pending events run; the bar
+    // shows the new value once events run, and at once at the last step before the maximum.
     void Increment();
 
     QLabel* Label1;
@@ -25,7 +26,11 @@ public:
     QLabel* Image6;
 
 private:
+    void showValue();
+
     qint16 Pas = 0;
+    int m_value = 0;
+    bool m_showPending = false;
 };
 
 } // namespace tavo

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +19,29 @@ std::multimap<int, std::pair<QString, Figure>>& figures()
     static std::multimap<int, std::pair<QString, Figure>> registered;
     return registered;
 }
+std::map<QString, ChildWork>& children()
+{
+    static std::map<QString, ChildWork> registered;
+    return registered;
+}
 } // namespace
+
+ChildRegistration::ChildRegistration(const QString& name, ChildWork work)
+{
+    children().emplace(name, std::move(work));
+}
+
+QByteArray runChild(const QString& name, const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{QStringLiteral("--child"), name} + arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
+        return {};
+    return child.readAllStandardOutput();
+}
 
 Registration::Registration(int order, const QString& name, Figure figure)
 {
@@ -60,6 +83,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 2 && arguments[1] == QLatin1String("--child")) {
+        const auto child = tavo::bench::children().find(arguments[2]);
+        return child == tavo::bench::children().end() ? 2 : child->second(arguments.mid(3));
+    }
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (const auto& [order, figure] : tavo::bench::figures()) {
         if (only.isEmpty() || figure.first.contains(only))

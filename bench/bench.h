@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -30,6 +31,19 @@ struct Registration {
     // Figures run by increasing order; tavo-bench <word> runs only those whose name holds it.
     Registration(int order, const QString& name, Figure figure);
 };
+
+// A piece of work that tavo-bench runs in a process of its own, started as
+// "tavo-bench --child <name> <arguments...>", for figures of the whole process such as its
+// memory. Returns the exit code.
+using ChildWork = std::function<int(const QStringList& arguments)>;
+
+struct ChildRegistration {
+    ChildRegistration(const QString& name, ChildWork work);
+};
+
+// Runs a registered child's work in a new process of tavo-bench; returns what it printed on its
+// standard output, or an empty text when it failed.
+QByteArray runChild(const QString& name, const QStringList& arguments);
 
 } // namespace tavo::bench
 

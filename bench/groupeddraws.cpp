@@ -47,14 +47,14 @@ GroupCounts countsOf(int draws)
 
 // The listing in memory: the counted keys sorted by count, highest first, and the two texts of
 // each row.
-double listInMemory(const QHash<CombinationCode, int>& table, int k)
+double listInMemory(const CountedTable& table, int k)
 {
     QElapsedTimer timer;
     timer.start();
     std::vector<GroupRow> rows;
     rows.reserve(table.size());
-    for (auto it = table.cbegin(); it != table.cend(); ++it)
-        rows.push_back({GroupCounts::keyText(it.key(), k), it.value()});
+    for (const auto& [code, count] : table)
+        rows.push_back({GroupCounts::keyText(code, k), count});
     std::stable_sort(rows.begin(), rows.end(),
                      [](const GroupRow& a, const GroupRow& b) { return a.Sorties > b.Sorties; });
     std::vector<QString> cells;
@@ -101,14 +101,14 @@ struct Window {
 void listingFigure(int draws, int k)
 {
     const GroupCounts counts = countsOf(draws);
-    const QHash<CombinationCode, int>& table = counts.table(k);
+    const CountedTable& table = counts.table(k);
     std::vector<double> database, memory;
     int rows = 0;
     for (int run = 0; run < runs; ++run) {
         Window window([&counts](Database& db) { addGroupCounts(db, counts); });
         database.push_back(window.search(k));
         rows = window.w->Grille->rows() - 1;
-        if (rows != table.size() || window.w->Grille->textMatrix(rows, 0).isEmpty())
+        if (std::size_t(rows) != table.size() || window.w->Grille->textMatrix(rows, 0).isEmpty())
             std::fprintf(stderr, "the listing did not fill every row\n");
         memory.push_back(listInMemory(table, k));
     }
@@ -122,8 +122,8 @@ void reportFigure(int count)
     // The first `count` triples of a 2,500-draw history, by key.
     const GroupCounts counts = countsOf(2500);
     std::vector<GroupRow> rows;
-    for (auto it = counts.table(3).cbegin(); it != counts.table(3).cend(); ++it)
-        rows.push_back({GroupCounts::keyText(it.key(), 3), it.value()});
+    for (const auto& [code, count] : counts.table(3))
+        rows.push_back({GroupCounts::keyText(code, 3), count});
     std::sort(rows.begin(), rows.end(),
               [](const GroupRow& a, const GroupRow& b) { return a.Numeros < b.Numeros; });
     rows.resize(std::size_t(count));

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,9 +53,30 @@ double importInMemory(const QByteArray& file, qsizetype& keys)
     return seconds;
 }
 
+// What one run of the import through the window side measured besides its time.
+struct ImportRun {
+    double seconds = 0;
+    double longestWithoutEvents = 0; // seconds
+};
+
+// The resident size of the process at its highest since the last reset, in kilobytes; 0 where
+// the system does not tell.
+qint64 peakResidentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
 // The import of the file into a database that already holds a history, behind the real main
-// window and its progress window, as the import window runs it.
-double importInDatabase(const QByteArray& file, qint64 expectedDraws)
+// window and its progress window, as the import window runs it. A timer that fires whenever
+// events run measures the longest stretch during which none ran.
+ImportRun importInDatabase(const QByteArray& file, qint64 expectedDraws)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Tavo.csv");
@@ -71,31 +93,75 @@ double importInDatabase(const QByteArray& file, qint64 expectedDraws)
     window.showMaximized();
     QCoreApplication::processEvents();
     Database db(dir.filePath("Tavo.Mdb"));
+
+    ImportRun run;
+    QElapsedTimer sinceEvents;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        run.longestWithoutEvents =
+            std::max(run.longestWithoutEvents, sinceEvents.nsecsElapsed() / 1e9);
+        sinceEvents.restart();
+    });
+    watch.start();
     QElapsedTimer timer;
     timer.start();
+    sinceEvents.start();
     importResultsFile(db, path, window);
-    const double seconds = timer.nsecsElapsed() / 1e9;
+    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.longestWithoutEvents = std::max(run.longestWithoutEvents, sinceEvents.nsecsElapsed() / 1e9);
+    watch.stop();
     if (db.rowCount("Sorties") != expectedDraws)
         std::fprintf(stderr, "the import stored the wrong number of draws\n");
-    return seconds;
+    return run;
 }
 
-void importFigure(const QString& name, const QByteArray& file, qint64 draws)
+void importFigure(const QString& name, const QByteArray& file, qint64 draws,
+                  bool responsiveness = false)
 {
-    std::vector<double> database, memory;
+    std::vector<double> database, memory, withoutEvents, peak;
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("file.csv");
     qsizetype keys = 0;
     for (int run = 0; run < runs; ++run) {
-        database.push_back(importInDatabase(file, draws));
+        const ImportRun measured = importInDatabase(file, draws);
+        database.push_back(measured.seconds);
+        withoutEvents.push_back(measured.longestWithoutEvents);
+        if (responsiveness) {
+            QFile out(copy);
+            if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(copy));
+            out.close();
+            peak.push_back(
+                bench::runChild("import", {copy, dir.filePath("Tavo.Mdb")}).toLongLong() / 1024.0);
+            QFile::remove(dir.filePath("Tavo.Mdb"));
+        }
         memory.push_back(importInMemory(file, keys));
     }
     bench::printFigure(name, median(database), median(memory),
                        QStringLiteral("%1 draws, %2 combinations").arg(draws).arg(keys));
+    if (!responsiveness)
+        return;
+    bench::printLine(
+        QStringLiteral("%1_longest_without_events %2 s (median of %3 runs, most %4 s)")
+            .arg(name)
+            .arg(median(withoutEvents), 0, 'f', 3)
+            .arg(runs)
+            .arg(*std::max_element(withoutEvents.begin(), withoutEvents.end()), 0, 'f', 3));
+    bench::printLine(QStringLiteral("%1_peak_memory %2 MB (highest resident size of a process "
+                                    "that shows the main window and imports, median of %3 runs, "
+                                    "most %4 MB)")
+                         .arg(name)
+                         .arg(median(peak), 0, 'f', 1)
+                         .arg(runs)
+                         .arg(*std::max_element(peak.begin(), peak.end()), 0, 'f', 1));
 }
 
-void generatedFigure(int draws)
+void generatedFigure(int draws, bool responsiveness)
 {
     importFigure(QStringLiteral("import_%1").arg(draws),
-                 fixtures::resultsFileText(fixtures::generateResults(draws, 20241218)), draws);
+                 fixtures::resultsFileText(fixtures::generateResults(draws, 20241218)), draws,
+                 responsiveness);
 }
 
 void realFileFigure()
@@ -109,8 +175,29 @@ void realFileFigure()
     importFigure(QStringLiteral("import_real"), file.readAll(), 544);
 }
 
-TAVO_BENCH(20, "import_2500", [] { generatedFigure(2500); })
-TAVO_BENCH(21, "import_30000", [] { generatedFigure(30000); })
+// The child of the memory figure: a process that starts as the program does (its main window on
+// screen over a database of 100 draws), imports the file given, and prints the highest resident
+// size it reached, in kilobytes.
+const bench::ChildRegistration importChild(QStringLiteral("import"), [](const QStringList& args) {
+    if (args.size() != 2)
+        return 2;
+    {
+        Database db(args[1]);
+        fixtures::stageLines(db, fixtures::generateResults(100, 7));
+        SilentHost silent;
+        PrepareBase(db, silent);
+    }
+    MDITavo window;
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    Database db(args[1]);
+    importResultsFile(db, args[0], window);
+    std::printf("%lld\n", peakResidentKilobytes());
+    return 0;
+});
+
+TAVO_BENCH(20, "import_2500", [] { generatedFigure(2500, false); })
+TAVO_BENCH(21, "import_30000", [] { generatedFigure(30000, true); })
 TAVO_BENCH(22, "import_real", realFileFigure)
 
 } // namespace

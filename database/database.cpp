@@ -10,6 +10,8 @@
 
 #include <QSqlDriver>
 
+#include <sqlite3.h>
+
 #include <atomic>
 
 namespace tavo {
@@ -75,6 +77,10 @@ Database::Database(const QString& path)
         if (!m_handle)
             throw DatabaseError(
                 QStringLiteral("La base de données %1 ne peut pas être ouverte.").arg(path));
+        // A change stays in memory until its commit: written out half way, it would need the
+        // file's exclusive lock at every page once a reader holds the file, and wait for it each
+        // time.
+        control(QStringLiteral("PRAGMA cache_spill = OFF"));
         if (isNew)
             createSchema();
         else
@@ -238,7 +244,9 @@ bool Database::nextRow(QSqlQuery& query) const
 qint64 Database::rowCount(const QString& table)
 {
     QSqlQuery query = execute(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
-    return nextRow(query) ? query.value(0).toLongLong() : 0;
+    if (!nextRow(query))
+        fail(QStringLiteral("Erreur de la base de données."), query.lastError());
+    return query.value(0).toLongLong();
 }
 
 void Database::control(const QString& sql)
@@ -273,11 +281,25 @@ void Database::rollback()
     QSqlQuery query(m_db);
     if (m_depth == 1) {
         query.exec(QStringLiteral("ROLLBACK"));
+        query.finish();
+        finishRollback();
     } else {
         query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT tavo_%1").arg(m_depth));
         query.exec(QStringLiteral("RELEASE SAVEPOINT tavo_%1").arg(m_depth));
     }
     --m_depth;
+}
+
+void Database::finishRollback()
+{
+    // A commit that failed half way through writing the file (a full disk, an input/output
+    // error) leaves the file changed and its journal hot until the next read plays the journal
+    // back. That read is made now, so that no other program finds the file half written.
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(m_handle, "SELECT COUNT(*) FROM sqlite_master", -1, &read, nullptr) ==
+        SQLITE_OK)
+        sqlite3_step(read);
+    sqlite3_finalize(read);
 }
 
 Transaction::Transaction(Database& db)

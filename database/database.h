@@ -65,6 +65,7 @@ private:
     void checkSchema();
     // Runs a statement of the transaction machinery.
     void control(const QString& sql);
+    void finishRollback();
     [[noreturn]] void fail(const QString& what, const QSqlError& error) const;
 
     QString m_path;

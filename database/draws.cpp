@@ -104,10 +104,8 @@ std::vector<Draw> drawsInDateOrder(Database& db)
 }
 
 DrawWriter::DrawWriter(Database& db)
-    : m_db(db)
-    , m_insert(db.prepare(QStringLiteral(
-          "INSERT INTO Sorties (DateTirage, numero1, numero2, numero3, numero4, numero5, "
-          "NumeroChance) VALUES (?, ?, ?, ?, ?, ?, ?)")))
+    : m_insert(db, "INSERT INTO Sorties (DateTirage, numero1, numero2, numero3, numero4, numero5, "
+                   "NumeroChance) VALUES (?, ?, ?, ?, ?, ?, ?)")
 {
 }
 
@@ -116,9 +114,26 @@ void DrawWriter::append(const Draw& draw)
     if (!draw.DateTirage.isValid() || !isValidDraw(draw.numeros, draw.NumeroChance))
         throw DataError(QStringLiteral("Tirage invalide : il faut une date, cinq numéros "
                                        "différents de 1 à 49 et un numéro chance de 1 à 10."));
-    const auto& n = draw.numeros;
-    m_db.run(m_insert, {draw.DateTirage.toString(Qt::ISODate), n[0], n[1], n[2], n[3], n[4],
-                        draw.NumeroChance});
+    int year = 0, month = 0, day = 0;
+    draw.DateTirage.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        throw DataError(
+            QStringLiteral("Tirage invalide : l'année %1 n'a pas quatre chiffres.").arg(year));
+    // yyyy-MM-dd, as the date is stored and compared.
+    const char date[10] = {char('0' + year / 1000),
+                           char('0' + year / 100 % 10),
+                           char('0' + year / 10 % 10),
+                           char('0' + year % 10),
+                           '-',
+                           char('0' + month / 10),
+                           char('0' + month % 10),
+                           '-',
+                           char('0' + day / 10),
+                           char('0' + day % 10)};
+    m_insert.bindText(1, date, 10);
+    for (int i = 0; i < 5; ++i)
+        m_insert.bindInt(i + 2, draw.numeros[i]);
+    m_insert.bindInt(7, draw.NumeroChance).run();
 }
 
 void appendDraw(Database& db, const Draw& draw)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/database.h"
+#include "database/statement.h"
 
 #include <QDate>
 
@@ -45,11 +46,11 @@ std::vector<Draw> drawsInDateOrder(Database& db);
 class DrawWriter {
 public:
     explicit DrawWriter(Database& db);
+    // Throws DataError for a draw without a date or whose numbers do not make a draw.
     void append(const Draw& draw);
 
 private:
-    Database& m_db;
-    QSqlQuery m_insert;
+    Statement m_insert;
 };
 
 void appendDraw(Database& db, const Draw& draw);

@@ -2,10 +2,17 @@
 
 #include "core/errors.h"
 #include "core/textforms.h"
+#include "database/countsource.h"
+#include "database/statement.h"
 
 #include <algorithm>
 
 namespace tavo {
+
+namespace {
+// Codes of one size gathered before they are counted into their table.
+constexpr std::size_t batchCodes = std::size_t(1) << 14;
+} // namespace
 
 QString TexteTirage(const std::array<int, 5>& numeros)
 {
@@ -84,77 +91,132 @@ void GroupCounts::add(const std::array<int, 5>& numeros)
     for (int a = 0; a < 5; ++a) {
         for (int b = a + 1; b < 5; ++b) {
             const CombinationCode pair = n[a] << 7 | n[b];
-            ++m_counts[0][pair];
+            m_codes[0].push_back(pair);
             for (int c = b + 1; c < 5; ++c) {
                 const CombinationCode triple = pair << 7 | n[c];
-                ++m_counts[1][triple];
+                m_codes[1].push_back(triple);
                 for (int d = c + 1; d < 5; ++d) {
                     const CombinationCode quadruple = triple << 7 | n[d];
-                    ++m_counts[2][quadruple];
+                    m_codes[2].push_back(quadruple);
                     for (int e = d + 1; e < 5; ++e)
-                        ++m_counts[3][quadruple << 7 | n[e]];
+                        m_codes[3].push_back(quadruple << 7 | n[e]);
                 }
             }
         }
     }
+    // The pairs and triples fill fastest: when they make a batch, every size is counted.
+    if (m_codes[0].size() >= batchCodes) {
+        for (int i = 0; i < 4; ++i)
+            fold(i);
+    }
 }
 
 namespace {
-// Appends the key text of a code: two digits a number, joined by ",".
-void appendKey(QByteArray& text, CombinationCode code, int size)
+// Sorts codes of `bits` bits by their digits of 11 bits, lowest first: a few passes over the
+// codes, where a comparison sort of hundreds of thousands of them takes many more.
+void radixSort(std::vector<CombinationCode>& codes, int bits)
 {
-    for (int i = size - 1; i >= 0; --i) {
-        const auto number = int((code >> (7 * i)) & 0x7f);
-        text += char('0' + number / 10);
-        text += char('0' + number % 10);
-        if (i > 0)
-            text += ',';
+    constexpr int digitBits = 11;
+    constexpr std::size_t buckets = std::size_t(1) << digitBits;
+    std::vector<CombinationCode> other(codes.size());
+    for (int shift = 0; shift < bits; shift += digitBits) {
+        std::vector<std::size_t> start(buckets + 1, 0);
+        for (const CombinationCode code : codes)
+            ++start[((code >> shift) & (buckets - 1)) + 1];
+        for (std::size_t b = 1; b <= buckets; ++b)
+            start[b] += start[b - 1];
+        for (const CombinationCode code : codes)
+            other[start[(code >> shift) & (buckets - 1)]++] = code;
+        codes.swap(other);
     }
 }
 } // namespace
 
-QString GroupCounts::keyText(CombinationCode code, int size)
+const CountedTable& GroupCounts::table(int size) const
 {
-    QByteArray text;
-    appendKey(text, code, size);
-    return QString::fromLatin1(text);
+    fold(size - 2);
+    return m_counted[size - 2];
 }
 
-void addGroupCounts(Database& db, const GroupCounts& counts)
+void GroupCounts::fold(int index) const
 {
-    // The counts of one table travel as one bound JSON object, {"05,12": 2, ...}, that the
-    // statement unpacks row by row: one statement per table, whatever the number of keys. Keys go
-    // in sorted, so that the key-ordered tables are written front to back.
-    for (int size = 2; size <= 5; ++size) {
-        const QHash<CombinationCode, int>& table = counts.table(size);
-        if (table.isEmpty())
-            continue;
-        std::vector<std::pair<CombinationCode, int>> entries;
-        entries.reserve(table.size());
-        for (auto it = table.cbegin(); it != table.cend(); ++it)
-            entries.emplace_back(it.key(), it.value());
-        std::sort(entries.begin(), entries.end());
-
-        QByteArray json;
-        json.reserve(entries.size() * (3 * size + 8) + 2);
-        json += '{';
-        for (const auto& [code, count] : entries) {
-            if (json.size() > 1)
-                json += ',';
-            json += '"';
-            appendKey(json, code, size);
-            json += "\":";
-            json += QByteArray::number(count);
+    std::vector<CombinationCode>& codes = m_codes[index];
+    CountedTable& counted = m_counted[index];
+    if (codes.empty())
+        return;
+    const int size = index + 2;
+    if (codes.size() < 256)
+        std::sort(codes.begin(), codes.end());
+    else
+        radixSort(codes, 7 * size);
+    CountedTable fresh;
+    for (const CombinationCode code : codes) {
+        if (!fresh.empty() && fresh.back().first == code)
+            ++fresh.back().second;
+        else
+            fresh.emplace_back(code, 1);
+    }
+    codes.clear();
+    if (counted.empty()) {
+        counted = std::move(fresh);
+        return;
+    }
+    // Codes added after an earlier count join it: both runs are in order.
+    CountedTable merged;
+    merged.reserve(counted.size() + fresh.size());
+    auto a = counted.cbegin();
+    auto b = fresh.cbegin();
+    while (a != counted.cend() || b != fresh.cend()) {
+        if (b == fresh.cend() || (a != counted.cend() && a->first < b->first))
+            merged.push_back(*a++);
+        else if (a == counted.cend() || b->first < a->first)
+            merged.push_back(*b++);
+        else {
+            merged.emplace_back(a->first, a->second + b->second);
+            ++a;
+            ++b;
         }
-        json += '}';
+    }
+    counted = std::move(merged);
+}
 
-        QSqlQuery upsert = db.prepare(
-            QStringLiteral(
-                "INSERT INTO Groupe%1 (Numeros, Sorties) SELECT key, value "
-                "FROM json_each(?) WHERE true "
-                "ON CONFLICT (Numeros) DO UPDATE SET Sorties = Sorties + excluded.Sorties")
-                .arg(size));
-        db.run(upsert, {QString::fromLatin1(json)});
+namespace {
+// Rows written between two runs of pending events.
+constexpr std::ptrdiff_t rowsBetweenEvents = 16384;
+} // namespace
+
+QString GroupCounts::keyText(CombinationCode code, int size)
+{
+    std::array<char, 16> key{};
+    return QString::fromLatin1(key.data(), writeCombinationKey(code, size, key));
+}
+
+void addGroupCounts(Database& db, const GroupCounts& counts, TaskHost* host)
+{
+    // The rows of a table go in through one statement that reads them from memory, in key order,
+    // a run at a time so that events can run between two runs.
+    registerCountSource(db);
+    for (int size = 2; size <= 5; ++size) {
+        const CountedTable& table = counts.table(size);
+        if (table.empty())
+            continue;
+        const QByteArray sql =
+            QStringLiteral("INSERT INTO Groupe%1 (Numeros, Sorties) SELECT Numeros, Sorties "
+                           "FROM tavo_counts(?) WHERE true ON CONFLICT (Numeros) "
+                           "DO UPDATE SET Sorties = Sorties + excluded.Sorties")
+                .arg(size)
+                .toLatin1();
+        Statement upsert(db, sql.constData());
+        const auto* first = table.data();
+        const auto* const end = first + table.size();
+        while (first != end) {
+            const auto* const last = first + std::min(rowsBetweenEvents, end - first);
+            CountSource source{first, last, size};
+            upsert.bindPointer(1, &source, countSourceType).run();
+            first = last;
+            if (host && first != end)
+                host->TraiteEvenements();
+        }
     }
 }
 

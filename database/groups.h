@@ -1,12 +1,13 @@
 // The group tables Groupe2 to Groupe5: how many draws held each combination of 2 to 5 main numbers.
 #pragma once
 
+#include "core/taskhost.h"
 #include "database/database.h"
 
-#include <QHash>
 #include <QString>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace tavo {
@@ -24,8 +25,13 @@ std::array<std::vector<QString>, 4> combinationKeys(const QString& texteTirage);
 // number highest: among combinations of one size the codes sort as their key texts do.
 using CombinationCode = quint64;
 
-// Counts of combinations gathered in memory, one map per group table, keyed by code: no text is
-// built until the counts are written.
+// The counted combinations of one size, in ascending order of code (so of key text), each with
+// its count.
+using CountedTable = std::vector<std::pair<CombinationCode, int>>;
+
+// Counts of combinations gathered in memory: the codes of the draws are kept as they come, and
+// sorted and counted into the tables a batch at a time, so that memory holds one entry per
+// distinct combination and a batch. No text is built until the counts are written.
 class GroupCounts {
 public:
     // The draw text's five two-digit numbers (characters 1-2, 4-5, 7-8, 10-11, 13-14); throws
@@ -33,18 +39,22 @@ public:
     void add(const QString& texteTirage);
     // Five numbers from 0 to 99, in any order; throws DataError for a number outside.
     void add(const std::array<int, 5>& numeros);
-
-    const QHash<CombinationCode, int>& table(int size) const { return m_counts[size - 2]; }
+    const CountedTable& table(int size) const;
 
     // The key text of a code: its numbers as two-digit texts joined by ",".
     static QString keyText(CombinationCode code, int size);
 
 private:
-    std::array<QHash<CombinationCode, int>, 4> m_counts;
+    // Counts the codes of a size gathered so far into its table.
+    void fold(int index) const;
+
+    mutable std::array<std::vector<CombinationCode>, 4> m_codes;
+    mutable std::array<CountedTable, 4> m_counted;
 };
 
-// Adds gathered counts to the group tables: a new key gets a row, a known key has its count raised.
-void addGroupCounts(Database& db, const GroupCounts& counts);
+// Adds gathered counts to the group tables, each table once, in key order: a new key gets a row,
+// a known key has its count raised. With a host, pending events run every few thousand rows.
+void addGroupCounts(Database& db, const GroupCounts& counts, TaskHost* host = nullptr);
 
 // Adds one draw to the four group tables. The caller holds the transaction that groups it with
 // the rest of its change.

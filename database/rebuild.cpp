@@ -2,6 +2,9 @@
 
 #include "core/errors.h"
 #include "database/groups.h"
+#include "database/statement.h"
+
+#include <vector>
 
 namespace tavo {
 
@@ -73,6 +76,71 @@ Draw stagedDraw(int position, const QString& date, const std::array<QString, 5>&
     return draw;
 }
 
+namespace {
+// A staged number as plain digits, the form every results file uses; -1 for any other form,
+// which the full reading of stagedDraw then accepts or refuses with its message.
+int plainNumber(const char* text, int size)
+{
+    if (size < 1 || size > 4)
+        return -1;
+    int value = 0;
+    for (int i = 0; i < size; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The draw of the current staging row (date, five numbers, chance), read from its bytes.
+Draw readStagedDraw(const Statement& staging, int position)
+{
+    int size = 0;
+    const char* date = staging.text(0, &size);
+    Draw draw;
+    bool plain = size == 8;
+    if (plain) {
+        const int year = plainNumber(date, 4), month = plainNumber(date + 4, 2),
+                  day = plainNumber(date + 6, 2);
+        plain = year >= 0 && month >= 0 && day >= 0;
+        if (plain)
+            draw.DateTirage = QDate(year, month, day);
+    }
+    for (int i = 0; i < 6 && plain; ++i) {
+        const char* text = staging.text(i + 1, &size);
+        const int value = plainNumber(text, size);
+        plain = value >= 0;
+        if (i < 5)
+            draw.numeros[i] = value;
+        else
+            draw.NumeroChance = value;
+    }
+    if (plain && draw.DateTirage.isValid() && isValidDraw(draw.numeros, draw.NumeroChance))
+        return draw;
+    return stagedDraw(position, staging.string(0),
+                      {staging.string(1), staging.string(2), staging.string(3), staging.string(4),
+                       staging.string(5)},
+                      staging.string(6));
+}
+
+// The five main numbers of the current row of Sorties.
+std::array<int, 5> storedNumbers(const Statement& draws)
+{
+    std::array<int, 5> numeros{};
+    for (int i = 0; i < 5; ++i) {
+        bool ok = draws.isInteger(i);
+        if (ok)
+            numeros[i] = draws.integer(i);
+        else if (!draws.isNull(i))
+            numeros[i] = draws.string(i).toInt(&ok);
+        if (!ok)
+            throw DataError(QStringLiteral("Un tirage de la table Sorties n'a pas ses "
+                                           "cinq numéros."));
+    }
+    return numeros;
+}
+} // namespace
+
 void PrepareBase(Database& db, TaskHost& host)
 {
     const qint64 n = db.rowCount(QStringLiteral("Tavo"));
@@ -91,20 +159,27 @@ void PrepareBase(Database& db, TaskHost& host)
     host.showMainWindow();
     Transaction transaction(db);
 
+    // Every draw of Sorties is compiled: the ones it held already, then the staged ones. They are
+    // kept in memory as they are stored, so that Sorties is read once, before it grows. The
+    // counts do not depend on the order in which the draws are counted.
+    std::vector<std::array<int, 5>> numbers;
+    {
+        Statement stored(db, "SELECT numero1, numero2, numero3, numero4, numero5 FROM Sorties");
+        while (stored.next())
+            numbers.push_back(storedNumbers(stored));
+    }
+    numbers.reserve(numbers.size() + std::size_t(n));
+
     host.Depart(QStringLiteral("Preparation de la base de données"), maximum, 1);
     {
         DrawWriter writer(db);
-        QSqlQuery staging = db.execute(QStringLiteral(
-            "SELECT date_de_tirage, boule_1, boule_2, boule_3, boule_4, boule_5, Numero_Chance "
-            "FROM Tavo ORDER BY rowid"));
+        Statement staging(db, "SELECT date_de_tirage, boule_1, boule_2, boule_3, boule_4, "
+                              "boule_5, Numero_Chance FROM Tavo ORDER BY rowid");
         int position = 0;
         while (staging.next()) {
-            const std::array<QString, 5> boules = {
-                staging.value(1).toString(), staging.value(2).toString(),
-                staging.value(3).toString(), staging.value(4).toString(),
-                staging.value(5).toString()};
-            writer.append(stagedDraw(++position, staging.value(0).toString(), boules,
-                                     staging.value(6).toString()));
+            const Draw draw = readStagedDraw(staging, ++position);
+            writer.append(draw);
+            numbers.push_back(draw.numeros);
             host.Increment();
         }
     }
@@ -112,24 +187,12 @@ void PrepareBase(Database& db, TaskHost& host)
 
     host.Depart(QStringLiteral("Compilation des Tables des Sorties"), maximum, 1);
     GroupCounts counts;
-    {
-        QSqlQuery draws = db.execute(
-            QStringLiteral("SELECT numero1, numero2, numero3, numero4, numero5 FROM Sorties "
-                           "ORDER BY DateTirage, rowid"));
-        while (draws.next()) {
-            std::array<int, 5> numeros;
-            for (int i = 0; i < 5; ++i) {
-                bool ok = false;
-                numeros[i] = draws.value(i).toInt(&ok);
-                if (!ok)
-                    throw DataError(QStringLiteral("Un tirage de la table Sorties n'a pas ses "
-                                                   "cinq numéros."));
-            }
-            counts.add(numeros);
-            host.Increment();
-        }
+    for (const std::array<int, 5>& numeros : numbers) {
+        counts.add(numeros);
+        host.Increment();
     }
-    addGroupCounts(db, counts);
+    std::vector<std::array<int, 5>>().swap(numbers);
+    addGroupCounts(db, counts, &host);
     transaction.commit();
 }
 

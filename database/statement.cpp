@@ -44,9 +44,27 @@ Statement& Statement::bindText(int position, const char* utf8, int size)
     return *this;
 }
 
+Statement& Statement::bindStaticText(int position, const char* utf8, int size)
+{
+    check(sqlite3_bind_text(m_statement, position, utf8, size, SQLITE_STATIC));
+    return *this;
+}
+
 Statement& Statement::bindNull(int position)
 {
     check(sqlite3_bind_null(m_statement, position));
+    return *this;
+}
+
+Statement& Statement::bindPointer(int position, void* pointer, const char* type)
+{
+    check(sqlite3_bind_pointer(m_statement, position, pointer, type, nullptr));
+    return *this;
+}
+
+Statement& Statement::clearBindings()
+{
+    check(sqlite3_clear_bindings(m_statement));
     return *this;
 }
 
@@ -82,6 +100,11 @@ qint64 Statement::changes() const
 bool Statement::isNull(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+bool Statement::isInteger(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;
 }
 
 qint64 Statement::int64(int column) const

@@ -29,7 +29,13 @@ public:
     {
         return bindText(position, utf8.constData(), int(utf8.size()));
     }
+    // The text is not copied: it must stay as it is until the statement has run or is rebound.
+    Statement& bindStaticText(int position, const char* utf8, int size);
     Statement& bindNull(int position);
+    // A pointer for a function of the statement that asks for this type; it must outlive the run.
+    Statement& bindPointer(int position, void* pointer, const char* type);
+    // Every position back to NULL.
+    Statement& clearBindings();
 
     // One step: true when a row is ready to read, false when there are no more rows. A step that
     // fails (a lock, an input/output error, a damaged page) throws DatabaseError: a failed read
@@ -46,6 +52,8 @@ public:
 
     // Columns count from 0. A text is valid until the next step or reset.
     bool isNull(int column) const;
+    // Stored as a whole number, not as a text or a real that reads as one.
+    bool isInteger(int column) const;
     qint64 int64(int column) const;
     int integer(int column) const { return int(int64(column)); }
     const char* text(int column, int* size) const;

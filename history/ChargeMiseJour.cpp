@@ -166,13 +166,14 @@ void ChargeMiseJour::Cmd_Importation_Click()
     QPointer<ChargeMiseJour> self(this);
     setButtonsEnabled(false);
     bool succeeded = false;
+    QString warning;
     try {
         Database* db = m_main.module().BaseDonnees.get();
         if (!db)
             throw DatabaseError(QStringLiteral("Aucune base de données n'est ouverte."));
         WatchedHost host(m_main, this);
         const OtherWindowsLocked locked(m_main.area(), parentWidget());
-        importResultsFile(*db, path, host);
+        warning = importResultsFile(*db, path, host);
         succeeded = true;
     } catch (const Cancelled&) {
         // The window was closed: the import has undone itself, and nobody is left to tell.
@@ -183,7 +184,9 @@ void ChargeMiseJour::Cmd_Importation_Click()
     }
     if (!self)
         return;
-    if (succeeded)
+    if (succeeded && !warning.isEmpty())
+        MsgBox(this, warning, QMessageBox::Warning);
+    else if (succeeded)
         MsgBox(this, importSuccessText(), QMessageBox::Information);
     else
         MsgBox(this, importFailureText(), QMessageBox::Critical);

@@ -54,10 +54,17 @@ FileFields fieldsOf(const QByteArray& line);
 void stageFileLines(Database& db, const std::vector<QByteArray>& lines);
 
 // The whole import of the file `path`: its passes in memory, then in one transaction the staging
-// table emptied and filled, Sorties and the group tables emptied, and PrepareBase. Only once that
-// has committed is the file replaced by its normalised text, through a temporary file renamed
-// over it. Any failure raises, with the database and the file as they were; Cancelled from the
-// host unwinds the same way.
-void importResultsFile(Database& db, const QString& path, TaskHost& host);
+// table emptied and filled, Sorties and the group tables emptied, and PrepareBase. Before the
+// commit the file must still be the one read (same file, size and time of change) and be able to
+// be replaced; only once the transaction has committed is the file replaced by its normalised
+// text, through a temporary file renamed over it. Any failure before the commit raises, with the
+// database and the file as they were; Cancelled from the host unwinds the same way. Returns an
+// empty text, or when the file could not be replaced after the commit, the warning that says
+// the history was imported all the same.
+QString importResultsFile(Database& db, const QString& path, TaskHost& host);
+
+// The warning of an import whose history was stored but whose file could not be rewritten: two
+// lines, each followed by a line feed and a carriage return.
+QString importFileNotRewrittenText(const QString& path, const QString& reason);
 
 } // namespace tavo

@@ -281,11 +281,10 @@ private slots:
         const auto keys = combinationKeys(texteTirage);
         for (int size = 2; size <= 5; ++size) {
             QStringList counted;
-            for (auto it = counts.table(size).cbegin(); it != counts.table(size).cend(); ++it) {
-                QCOMPARE(it.value(), 1);
-                counted << GroupCounts::keyText(it.key(), size);
+            for (const auto& [code, count] : counts.table(size)) {
+                QCOMPARE(count, 1);
+                counted << GroupCounts::keyText(code, size);
             }
-            counted.sort();
             const auto& expected = keys[size - 2];
             QCOMPARE(counted, QStringList(expected.begin(), expected.end()));
         }
@@ -296,8 +295,8 @@ private slots:
                    texteTirage.mid(6, 2).toInt(), texteTirage.mid(9, 2).toInt(),
                    texteTirage.mid(12, 2).toInt()});
         for (int size = 2; size <= 5; ++size) {
-            for (int count : again.table(size))
-                QCOMPARE(count, 2);
+            for (const auto& entry : again.table(size))
+                QCOMPARE(entry.second, 2);
         }
     }
 
@@ -308,7 +307,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DataError, counts.add(QString("01,02,3,,04,05")));
         QVERIFY_THROWS_EXCEPTION(DataError, counts.add(std::array<int, 5>{1, 2, 3, 4, 100}));
         for (int size = 2; size <= 5; ++size)
-            QVERIFY(counts.table(size).isEmpty());
+            QVERIFY(counts.table(size).empty());
         QVERIFY_THROWS_EXCEPTION(DataError, CompileGroupes(*m_db, "1,2,3,4,5"));
         QCOMPARE(m_db->rowCount("Groupe2"), 0);
     }
@@ -354,6 +353,50 @@ private slots:
             for (const auto& [key, count] : tableContents(*m_db, QStringLiteral("Groupe%1").arg(k)))
                 QCOMPARE(count, 2);
         }
+    }
+
+    // Many keys of one size go in by runs, with events between runs; each key keeps its count,
+    // and counts gathered after a first reading join it.
+    void manyCountsAddedToTablesThatHoldSome()
+    {
+        CompileGroupes(*m_db, "01,02,03,04,05");
+        GroupCounts counts;
+        std::map<QString, int> expected[4];
+        for (const auto& rows : {tableContents(*m_db, "Groupe2"), tableContents(*m_db, "Groupe3"),
+                                 tableContents(*m_db, "Groupe4"), tableContents(*m_db, "Groupe5")})
+            for (const auto& [key, count] : rows)
+                expected[(key.size() + 1) / 3 - 2][key] += count;
+        quint32 seed = 7;
+        const auto draw = [&seed] {
+            std::array<int, 5> numeros{};
+            for (int i = 0; i < 5; ++i) {
+                bool again = true;
+                while (again) {
+                    seed = seed * 1103515245u + 12345u;
+                    numeros[i] = int(seed >> 16) % 49 + 1;
+                    again = std::find(numeros.begin(), numeros.begin() + i, numeros[i]) !=
+                            numeros.begin() + i;
+                }
+            }
+            return numeros;
+        };
+        for (int d = 0; d < 6000; ++d) {
+            const std::array<int, 5> numeros = draw();
+            if (d == 3000)
+                QVERIFY(!counts.table(4).empty());
+            counts.add(numeros);
+            const auto keys = combinationKeys(TexteTirage(numeros));
+            for (int k = 0; k < 4; ++k)
+                for (const QString& key : keys[k])
+                    ++expected[k][key];
+        }
+        QVERIFY(expected[2].size() > 20000);
+        RecordingHost host;
+        addGroupCounts(*m_db, counts, &host);
+        QVERIFY(host.log.contains("TraiteEvenements"));
+        for (int k = 2; k <= 5; ++k)
+            QVERIFY2(tableContents(*m_db, QStringLiteral("Groupe%1").arg(k)) == expected[k - 2],
+                     qPrintable(QStringLiteral("Groupe%1").arg(k)));
     }
 
     // The rebuild.

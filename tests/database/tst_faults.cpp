@@ -6,6 +6,8 @@
 #include "database/groups.h"
 #include "database/rebuild.h"
 #include "database/statement.h"
+#include "history/import.h"
+#include "tests/fixtures/actinghost.h"
 #include "tests/fixtures/damage.h"
 #include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
@@ -15,6 +17,11 @@
 #include <QSqlError>
 #include <QtTest>
 
+#include <sqlite3.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
 #include <memory>
 
 using namespace tavo;
@@ -63,6 +70,39 @@ QString messageOf(const std::function<void()>& work)
     }
     return QStringLiteral("(no error)");
 }
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Files of the process may grow no larger than a given size while it lives, as on a disk that
+// has no room left; writing past it fails instead of stopping the process.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    void limit(qint64 bytes) const
+    {
+        rlimit limit = m_saved;
+        limit.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
 
 const QString busyText = QStringLiteral("est utilisée par un autre programme : réessayez quand il "
                                         "sera fermé.");
@@ -212,6 +252,121 @@ private slots:
             message = messageOf([&] { PrepareBase(db, host); });
         }
         QVERIFY2(message.contains(busyText), qPrintable(message));
+        QCOMPARE(drawCount(db), 1);
+        QCOMPARE(db.rowCount("Groupe2"), 0);
+    }
+
+    // A reader that holds the file makes the import or the rebuild wait for its lock once, at
+    // the commit, and not again at every page of a change too large for the memory the
+    // connection first had.
+    void readerMeetsTheChangeOnlyAtItsCommit_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("an import of 30,000 draws") << true;
+        QTest::newRow("a rebuild from 30,000 staged draws") << false;
+    }
+    void readerMeetsTheChangeOnlyAtItsCommit()
+    {
+        QFETCH(bool, import);
+        const QString csv = m_dir->filePath("Tavo.csv");
+        const auto lines = fixtures::generateResults(30000, 5);
+        const QByteArray file = fixtures::resultsFileText(lines);
+        writeFile(csv, file);
+        if (!import) {
+            Database db(path());
+            fixtures::stageLines(db, lines);
+        }
+        const QByteArray before = fileBytes(path());
+        Database db(path());
+        int waits = 0;
+        sqlite3_busy_handler(
+            db.handle(),
+            [](void* count, int) {
+                ++*static_cast<int*>(count);
+                return 0;
+            },
+            &waits);
+        QString message;
+        {
+            OtherProgram other(path(), "BEGIN");
+            SilentHost host;
+            message = messageOf([&] {
+                if (import)
+                    importResultsFile(db, csv, host);
+                else
+                    PrepareBase(db, host);
+            });
+        }
+        QVERIFY2(message.contains(busyText), qPrintable(message));
+        QCOMPARE(waits, 1);
+        QCOMPARE(db.transactionDepth(), 0);
+        QCOMPARE(fileBytes(path()), before);
+        QCOMPARE(fileBytes(csv), file);
+    }
+
+    // A disk that fills while the commit writes the file: the file is put back as it was at
+    // once, before anyone is told, so that no other program finds it half written.
+    void fullDiskDuringTheCommitLeavesTheFileAsItWas()
+    {
+        {
+            Database db(path());
+            fixtures::stageLines(db, fixtures::generateResults(100, 7));
+            SilentHost host;
+            PrepareBase(db, host);
+        }
+        const QString csv = m_dir->filePath("Tavo.csv");
+        const QByteArray file = fixtures::resultsFileText(fixtures::generateResults(30000, 5));
+        writeFile(csv, file);
+        const QByteArray before = fileBytes(path());
+        QString message;
+        {
+            Database db(path());
+            FileSizeLimit disk;
+            fixtures::ActingHost host;
+            // The rewritten file is already written beside the chosen one, the journal holds the
+            // pages the change overwrites: the room left is too small for the new history only.
+            host.action = [&] { disk.limit(before.size() + 256 * 1024); };
+            message = messageOf([&] { importResultsFile(db, csv, host); });
+            QVERIFY(!host.action);
+        }
+        QVERIFY2(message.contains("Erreur d'entrée-sortie"), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(path() + "-journal"));
+        QCOMPARE(fileBytes(path()), before);
+        QCOMPARE(fileBytes(csv), file);
+        Database db(path());
+        QCOMPARE(drawCount(db), 101);
+    }
+
+    // A damaged page in the middle of the staging table stops the rebuild with a message, and
+    // the rows read before it are not stored as if they were the whole table.
+    void rebuildMeetingADamagedPageCommitsNothing_data()
+    {
+        QTest::addColumn<bool>("overflow");
+        QTest::newRow("a page of rows") << false;
+        // The rows still count, so the rebuild meets the damage only where it reads that row.
+        QTest::newRow("the rest of one long row") << true;
+    }
+    void rebuildMeetingADamagedPageCommitsNothing()
+    {
+        QFETCH(bool, overflow);
+        {
+            Database db(path());
+            std::vector<fixtures::ResultLine> lines;
+            for (int i = 0; i < 3000; ++i)
+                lines.push_back(stagingLine("20120324", {"48", "8", "18", "13", "11"}, "8"));
+            // Its first field fills more than a page: the date and numbers after it lie beyond.
+            lines[1500][0] = QString(20000, QLatin1Char('7'));
+            fixtures::stageLines(db, lines);
+        }
+        QVERIFY(overflow ? fixtures::damageMiddleOverflowPage(path(), "Tavo")
+                         : fixtures::damageMiddlePage(path(), "Tavo"));
+        Database db(path());
+        if (overflow)
+            QCOMPARE(db.rowCount("Tavo"), 3000);
+        SilentHost host;
+        const QString message = messageOf([&] { PrepareBase(db, host); });
+        QVERIFY2(message.contains("endommagée"), qPrintable(message));
+        QCOMPARE(db.transactionDepth(), 0);
         QCOMPARE(drawCount(db), 1);
         QCOMPARE(db.rowCount("Groupe2"), 0);
     }

@@ -339,7 +339,9 @@ private slots:
         QCOMPARE(db().rowCount("MesNumeros"), 1);
 
         QCOMPARE(fileBytes(m_file), normalisedText(file));
-        QCOMPARE(folderFiles(), (QStringList{"Tavo.Mdb", "Tavo.csv"}));
+        // The import writes no file of that name: one found there is the user's, and stays.
+        QCOMPARE(folderFiles(), (QStringList{"Tavo.Mdb", "Tavo.csv", "Tavo.csvtxt"}));
+        QCOMPARE(fileBytes(m_dir->filePath("Tavo.csvtxt")), "left by an import that stopped\n");
         // Nothing refreshes the status bar after an import.
         QCOMPARE(panelTexts(*m_window), panels);
     }

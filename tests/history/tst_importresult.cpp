@@ -80,13 +80,15 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QList<QByteArray>>("recorded"); // tables in the order above, then file
 
-        QTest::newRow("the historic results file")
-            << "real"
-            << QList<QByteArray>{
-                   "1c52a580804a2b4f3de3235d1112293f", "178f9bc665eb8c15b64f9cdf9a5374eb",
-                   "29b0d90d62988b607a39bf5b9531dfc9", "273653e7c17bbeb7e825f4c9caed0345",
-                   "b26132aa4ce4bba7cfdaa1cd8dd906eb", "8ba0297653f5dd6f039fc4090851d423",
-                   "e3b0c44298fc1c149afbf4c8996fb924", "265904b47ab8f93165351a2f2eecd103"};
+        const QList<QByteArray> historic{
+            "1c52a580804a2b4f3de3235d1112293f", "178f9bc665eb8c15b64f9cdf9a5374eb",
+            "29b0d90d62988b607a39bf5b9531dfc9", "273653e7c17bbeb7e825f4c9caed0345",
+            "b26132aa4ce4bba7cfdaa1cd8dd906eb", "8ba0297653f5dd6f039fc4090851d423",
+            "e3b0c44298fc1c149afbf4c8996fb924", "265904b47ab8f93165351a2f2eecd103"};
+        QTest::newRow("the historic results file") << "real" << historic;
+        // What follows the last line feed is no line: an end-of-file byte there changes nothing.
+        QTest::newRow("the historic results file and an end-of-file byte")
+            << "real+eof" << historic;
         QTest::newRow("2500 generated draws")
             << "generated"
             << QList<QByteArray>{
@@ -100,10 +102,12 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QList<QByteArray>, recorded);
         QByteArray file;
-        if (input == "real") {
+        if (input.startsWith("real")) {
             if (!QFile::exists(realFile))
                 QSKIP("the historic results file is not beside the project");
             file = fixtures::fileBytes(realFile);
+            if (input.endsWith("+eof"))
+                file += '\x1a';
         } else {
             auto lines = fixtures::generateResults(2500, 20240325);
             // A field with bytes past 0x7F: stored as the Latin-1 characters they stand for.
