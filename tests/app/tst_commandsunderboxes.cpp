@@ -148,59 +148,51 @@ private slots:
         QPointer<QWidget> owner;
         std::function<void()> provoke;
         if (kind.startsWith("import")) {
-            auto* import = windows.open<ChargeMiseJour>("ChargeMiseJour");
-            QVERIFY(import);
+            auto* loader = windows.open<ChargeMiseJour>("ChargeMiseJour");
+            QVERIFY(loader);
             if (kind != "import dialog")
-                import->setFileNameProvider([&](QWidget*) { return resultsFile;
-        });
-        owner = import;
-        provoke = [import] { QTest::mouseClick(import->Cmd_Importation, Qt::LeftButton); };
-    }
-    else if (kind == "deletion notice")
-    {
-        auto* deletion = windows.open<TirSup>("TirSup");
-        QVERIFY(deletion);
-        testing::chooseEntry(deletion->Combo1, 0);
-        testing::clickRow(deletion->Grille, 1);
-        // The draw went meanwhile: the deletion says so in a notice.
-        windows.db().execute("DELETE FROM Sorties");
-        owner = deletion;
-        provoke = [deletion] { QTest::mouseClick(deletion->MiseJour, Qt::LeftButton); };
-    }
-    else if (kind == "grouped-draws box")
-    {
-        auto* grouped = windows.open<TirVerif>("TirVerif");
-        QVERIFY(grouped);
-        owner = grouped;
-        provoke = [grouped] { QTest::mouseClick(grouped->ChercheSorties, Qt::LeftButton); };
-    }
-    else
-    {
-        auto* correction = windows.open<TirModi>("TirModi");
-        QVERIFY(correction);
-        owner = correction;
-        provoke = [correction] { testing::clickNumber(correction->Toolbar1, 50); };
-    }
-    const QString ownerName = owner->objectName();
+                loader->setFileNameProvider([resultsFile](QWidget*) { return resultsFile; });
+            owner = loader;
+            provoke = [loader] { QTest::mouseClick(loader->Cmd_Importation, Qt::LeftButton); };
+        } else if (kind == "deletion notice") {
+            auto* deletion = windows.open<TirSup>("TirSup");
+            QVERIFY(deletion);
+            testing::chooseEntry(deletion->Combo1, 0);
+            testing::clickRow(deletion->Grille, 1);
+            // The draw went meanwhile: the deletion says so in a notice.
+            windows.db().execute("DELETE FROM Sorties");
+            owner = deletion;
+            provoke = [deletion] { QTest::mouseClick(deletion->MiseJour, Qt::LeftButton); };
+        } else if (kind == "grouped-draws box") {
+            auto* grouped = windows.open<TirVerif>("TirVerif");
+            QVERIFY(grouped);
+            owner = grouped;
+            provoke = [grouped] { QTest::mouseClick(grouped->ChercheSorties, Qt::LeftButton); };
+        } else {
+            auto* correction = windows.open<TirModi>("TirModi");
+            QVERIFY(correction);
+            owner = correction;
+            provoke = [correction] { testing::clickNumber(correction->Toolbar1, 50); };
+        }
+        const QString ownerName = owner->objectName();
 
-    CommandUnderDialog trigger(main.findChild<QAction*>(command));
-    provoke();
-    QTest::qWait(30);
+        CommandUnderDialog trigger(main.findChild<QAction*>(command));
+        provoke();
+        QTest::qWait(30);
 
-    QCOMPARE(trigger.seen, dialog);
-    QCOMPARE(trigger.leftOpen, !closesBox);
-    QVERIFY(!main.nestedLoops().running());
-    if (opens.isEmpty()) {
-        QVERIFY(!main.isVisible());
-        QVERIFY(!owner);
-        QVERIFY(openNames(main).isEmpty());
-    } else {
-        QCOMPARE(openNames(main), opens.split('|'));
-        QCOMPARE(bool(owner), opens.contains(ownerName));
+        QCOMPARE(trigger.seen, dialog);
+        QCOMPARE(trigger.leftOpen, !closesBox);
+        QVERIFY(!main.nestedLoops().running());
+        if (opens.isEmpty()) {
+            QVERIFY(!main.isVisible());
+            QVERIFY(!owner);
+            QVERIFY(openNames(main).isEmpty());
+        } else {
+            QCOMPARE(openNames(main), opens.split('|'));
+            QCOMPARE(bool(owner), opens.contains(ownerName));
+        }
     }
-}
-}
-;
+};
 
 TAVO_TEST(TestCommandsUnderBoxes)
 #include "tst_commandsunderboxes.moc"
