@@ -343,6 +343,9 @@ QMdiSubWindow* MDITavo::addWorkingWindow(const QString& name)
     const auto factory = m_factories.find(name);
     if (factory == m_factories.end())
         return nullptr;
+    // A window's load may show a box before the window is in the area: a command chosen then
+    // waits until the window is in place, so that it closes it like any other.
+    const NestedLoop building(this);
     QWidget* window = factory->second(*this);
     window->setObjectName(name);
     QMdiSubWindow* sub =

@@ -10,6 +10,7 @@
 #include "tests/fixtures/resultsfile.h"
 #include "tests/history/drawwindows.h"
 #include "tests/testmain.h"
+#include "widgets/messages.h"
 #include "widgets/nestedloops.h"
 
 #include <QDialog>
@@ -191,6 +192,33 @@ private slots:
             QCOMPARE(openNames(main), opens.split('|'));
             QCOMPARE(bool(owner), opens.contains(ownerName));
         }
+    }
+
+    // A window whose load shows a box before the window is in the main window: a command chosen
+    // meanwhile runs once the window is in place, and closes it.
+    void commandDuringABoxOfAWindowsLoad()
+    {
+        QTemporaryDir folder;
+        MDITavo main;
+        QVERIFY(main.Load(folder.path()));
+        main.showMaximized();
+        main.registerWindow("TirSup", [](MDITavo&) {
+            auto* window = new QWidget;
+            window->setFixedSize(300, 200);
+            MsgBox(window, "Les dates des tirages n'ont pas pu être lues.", QMessageBox::Critical);
+            return window;
+        });
+        main.registerWindow("TirSais", [](MDITavo&) {
+            auto* window = new QWidget;
+            window->setFixedSize(300, 200);
+            return window;
+        });
+        CommandUnderDialog trigger(main.M_GestionSaisie);
+        main.M_GestionSupprimer->trigger();
+        QCOMPARE(trigger.seen, "QMessageBox");
+        QTest::qWait(30);
+        QCOMPARE(openNames(main), QStringList{"TirSais"});
+        QCOMPARE(main.area()->subWindowList().size(), 1);
     }
 };
 
