@@ -37,6 +37,12 @@ private slots:
                                    << "x\n\rx"
                                    << "Aucun tirage\nSélectionnez la date";
         QTest::newRow("empty last line") << none + "\n\r" << none + "\n\rx" << none + "\n";
+        // Wider than the box lets a line be: the box wraps it, the empty line stays.
+        const QString wide = QStringLiteral("La base de données contient 40000 tirages : Tavo ne "
+                                            "peut en compter que 32767 au plus, le reste est "
+                                            "ignoré par chacune des fenêtres");
+        QTest::newRow("wrapped line, empty last line")
+            << wide + "\n\r" << wide + "\n\rx" << wide + "\n";
         QTest::newRow("three lines, each ended")
             << "Il s'est produit une erreur inconnue\n\rContactez moi\n\r'Adresse\n\r"
             << "x\n\rx\n\rx\n\rx"
