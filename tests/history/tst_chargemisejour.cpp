@@ -551,6 +551,8 @@ private slots:
                                     << "TirModi";
         QTest::newRow("deletion") << "M_GestionSupprimer"
                                   << "TirSup";
+        QTest::newRow("selection from the history") << "M_AleatoireBase"
+                                                    << "AleaBase";
     }
     void commandDuringAnImportOpensOnTheRestoredHistory()
     {
@@ -565,9 +567,9 @@ private slots:
         watcher.setInterval(0);
         connect(&watcher, &QTimer::timeout, [&] {
             Avance* avance = m_window->progressWindow();
-            if (chosen || !avance ||
-                avance->Label1->text() != "Compilation des Tables des Sorties" ||
-                avance->Gauge1->value() == 0)
+            // The compile phase starts once Sorties holds every new draw; its start lets events
+            // run whatever the time since the last run.
+            if (chosen || !avance || avance->Label1->text() != "Compilation des Tables des Sorties")
                 return;
             chosen = true;
             m_window->findChild<QAction*>(command)->trigger();
@@ -576,9 +578,8 @@ private slots:
         MessageCatcher catcher;
         QTest::mouseClick(import->Cmd_Importation, Qt::LeftButton);
         watcher.stop();
-        QTRY_VERIFY(m_window->openWindow(window));
-
         QVERIFY(chosen);
+        QTRY_VERIFY(m_window->openWindow(window));
         auto* list = m_window->openWindow(window)->findChild<QComboBox*>("Combo1");
         QVERIFY(list);
         QStringList listed;
