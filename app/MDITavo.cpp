@@ -10,6 +10,7 @@
 #include "widgets/background.h"
 #include "widgets/events.h"
 #include "widgets/messages.h"
+#include "widgets/nestedloops.h"
 #include "widgets/pointer.h"
 #include "widgets/twips.h"
 
@@ -71,6 +72,7 @@ const QStringList& MDITavo::workingWindows()
 MDITavo::MDITavo(QWidget* parent)
     : QMainWindow(parent)
     , m_area(new GradientArea(this))
+    , m_loops(new NestedLoops(this))
 {
     setObjectName("MDITavo");
     setWindowTitle("Tavo");
@@ -278,9 +280,12 @@ void MDITavo::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // Every child window closes with the main window: a long operation of a working window that
-    // lets events run sees its window closed and stops before the program ends.
-    m_area->closeAllSubWindows();
+    // Every child window closes with the main window. A box or loop of a working window still
+    // running sees the program ending and stops; its window closes once it has unwound.
+    if (m_loops->running())
+        m_loops->whenUnwound([this] { m_area->closeAllSubWindows(); }, true);
+    else
+        m_area->closeAllSubWindows();
     QMainWindow::closeEvent(event);
 }
 
@@ -301,7 +306,9 @@ void MDITavo::setCommandsEnabled(bool enabled)
 void MDITavo::connectWorkingWindow(QAction* action, const QString& name)
 {
     m_commands[name] = action;
-    connect(action, &QAction::triggered, this, [this, name] { showWorkingWindow(name); });
+    connect(action, &QAction::triggered, this, [this, name] {
+        m_loops->whenUnwound([this, name] { showWorkingWindow(name); }, true);
+    });
 }
 
 QAction* MDITavo::commandFor(const QString& name) const
@@ -336,6 +343,9 @@ QMdiSubWindow* MDITavo::addWorkingWindow(const QString& name)
     const auto factory = m_factories.find(name);
     if (factory == m_factories.end())
         return nullptr;
+    // A window's load may show a box before the window is in the area: a command chosen then
+    // waits until the window is in place, so that it closes it like any other.
+    const NestedLoop building(this);
     QWidget* window = factory->second(*this);
     window->setObjectName(name);
     QMdiSubWindow* sub =
@@ -398,6 +408,12 @@ void MDITavo::M_FichierQuitter_Click()
 }
 
 void MDITavo::M_MiseJour_Click()
+{
+    // The import window opens beside the others: a running box or loop is left to finish.
+    m_loops->whenUnwound([this] { showImportWindow(); }, false);
+}
+
+void MDITavo::showImportWindow()
 {
     if (QWidget* open = openWindow("ChargeMiseJour")) {
         m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));

@@ -23,6 +23,7 @@ class QToolBar;
 namespace tavo {
 
 class Avance;
+class NestedLoops;
 
 class MDITavo : public QMainWindow, public TaskHost {
     Q_OBJECT
@@ -57,6 +58,12 @@ public:
 
     // Closes every open working window; a failure in one does not stop the others.
     void FermeFenetres();
+
+    // The message boxes, modal windows and long loops that the windows run inside their
+    // handlers. A command chosen while one runs asks them to end (the import's command only
+    // waits for them) and runs once they have unwound: no window is closed under its own loop,
+    // and a window opens on the history that an interrupted import has restored.
+    NestedLoops& nestedLoops() const { return *m_loops; }
 
     // Places a working window: centred across, and above the middle by the toolbar's height.
     void CentreFenetre(QWidget* window);
@@ -104,10 +111,12 @@ private:
     void connectWorkingWindow(QAction* command, const QString& name);
     QMdiSubWindow* addWorkingWindow(const QString& name);
     void showWorkingWindow(const QString& name);
+    void showImportWindow();
     void setCommandsEnabled(bool enabled);
 
     Module1 m_module;
     QMdiArea* m_area;
+    NestedLoops* m_loops;
     std::array<QLabel*, 3> m_panels{};
     QPointer<Avance> m_avance;
     QPrinter m_printer;

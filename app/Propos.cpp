@@ -3,6 +3,7 @@
 #include "tavo_settings.h"
 #include "widgets/controls.h"
 #include "widgets/messages.h"
+#include "widgets/nestedloops.h"
 #include "widgets/twips.h"
 
 #include <QCloseEvent>
@@ -220,8 +221,11 @@ void Propos::createControls()
 
 void Propos::showModal(QWidget* mainWindow)
 {
+    // Opened from a working window's picker too: a command chosen meanwhile closes it first.
+    NestedLoop loop(mainWindow);
     Propos window(mainWindow);
-    window.exec();
+    // It closes through Ok alone, which also gives the main window back.
+    loop.exec(window, [&window] { window.Ok->click(); });
 }
 
 Propos* Propos::showModeless(QWidget* mainWindow)

@@ -6,6 +6,7 @@
 #include "tavo_settings.h"
 #include "widgets/controls.h"
 #include "widgets/messages.h"
+#include "widgets/nestedloops.h"
 #include "widgets/twips.h"
 #include "widgets/watchedhost.h"
 
@@ -107,8 +108,12 @@ ChargeMiseJour::ChargeMiseJour(MDITavo& main)
 
 QString ChargeMiseJour::CommonDialog1(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                        QStringLiteral("Tous les fichiers (*.csv)"));
+    QFileDialog dialog(parent, QString(), QString(), QStringLiteral("Tous les fichiers (*.csv)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    NestedLoop loop(parent);
+    if (loop.exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void ChargeMiseJour::ImportFichier_Click()
@@ -158,9 +163,14 @@ private:
 
 void ChargeMiseJour::Cmd_Importation_Click()
 {
-    const QString path = m_chooseFile ? m_chooseFile(this) : CommonDialog1(this);
-    if (path.isEmpty())
-        return;
+    QString path;
+    {
+        // A command chosen while the file is asked for waits for the dialog: nothing is imported.
+        const NestedLoop dialog(this);
+        path = m_chooseFile ? m_chooseFile(this) : CommonDialog1(this);
+        if (path.isEmpty() || dialog.endRequested())
+            return;
+    }
 
     // Pending events run during the import: another command may close this window meanwhile.
     QPointer<ChargeMiseJour> self(this);

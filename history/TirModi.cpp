@@ -36,7 +36,10 @@ TirModi::TirModi(MDITavo& main)
     createControls();
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &TirModi::Combo1_Click);
+    // A row chosen with the keys fills the labels as a click does: the save rewrites the draw
+    // of the current row with the labels, so they must show that draw.
     connect(Grille, &Grid::rowClicked, this, &TirModi::Grille_Click);
+    connect(Grille, &Grid::rowKeyed, this, &TirModi::Grille_Click);
     auto* keypad = new Keypad(*Toolbar1);
     connect(keypad, &Keypad::numberChosen, this, &TirModi::ChangeNumero);
     connect(keypad, &Keypad::aboutRequested, this, [this] { Propos::showModal(&m_main); });

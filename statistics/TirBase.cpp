@@ -275,6 +275,8 @@ void TirBase::Form_Load()
     main.defaultPointer();
     m_loaded = true;
     emit loadFinished();
+    if (m_chartAsked)
+        GraphiquePlus_Click();
 }
 
 void TirBase::Quitter_Click()
@@ -287,6 +289,13 @@ void TirBase::Quitter_Click()
 
 void TirBase::GraphiquePlus_Click()
 {
+    // Until the load ends the number table is still counted and then sorted by rate: the chart
+    // opens once it holds the final figures.
+    if (!m_loaded) {
+        m_chartAsked = true;
+        return;
+    }
+    m_chartAsked = false;
     GraphiqueMoins->show();
     GraphiquePlus->hide();
     setOuterHeight(heightChartOpen);

@@ -71,6 +71,7 @@ private:
     float HauteurUtile = 0;
     bool m_shown = false;
     bool m_loaded = false;
+    bool m_chartAsked = false; // the chart button was pressed while the load still ran
 };
 
 } // namespace tavo

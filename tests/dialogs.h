@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace tavo::testing {
 
@@ -15,6 +17,8 @@ public:
         QString text;
         QString title;
         QMessageBox::Icon icon;
+        QString shownTitle; // what the platform's title bar is given
+        int textHeight;     // the height of the box's text, in pixels
     };
 
     MessageCatcher()
@@ -34,7 +38,10 @@ private:
             if (!box || !box->isVisible() || box->property("tavoAnswered").toBool())
                 continue;
             box->setProperty("tavoAnswered", true);
-            m_messages.append({box->text(), box->windowTitle(), box->icon()});
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            m_messages.append({box->text(), box->windowTitle(), box->icon(),
+                               box->windowHandle() ? box->windowHandle()->title() : QString(),
+                               label ? label->height() : -1});
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
             else

@@ -319,10 +319,14 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
-    if (m_clicksEnabled)
-        QTableView::keyPressEvent(event);
-    else
+    if (!m_clicksEnabled) {
         event->ignore();
+        return;
+    }
+    const int before = m_row;
+    QTableView::keyPressEvent(event);
+    if (m_row != before)
+        emit rowKeyed(m_row);
 }
 
 void Grid::keepRowInRange()

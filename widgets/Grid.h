@@ -91,6 +91,8 @@ signals:
     // A click on row `row` (1 and up), already made the current row. A click beside the rows
     // is not reported.
     void rowClicked(int row);
+    // The keyboard moved the current row to `row` (1 and up): the keys' way of choosing a row.
+    void rowKeyed(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -9,6 +9,7 @@ LoopWatch::LoopWatch(QWidget* window)
     , m_frame(window->parentWidget() ? window->parentWidget() : window)
     , m_main(window->window())
     , m_mainShown(window->window()->isVisible())
+    , m_loop(window)
 {
 }
 
@@ -21,7 +22,8 @@ bool LoopWatch::TraiteEvenements()
 bool LoopWatch::windowOpen() const
 {
     // A closed window is hidden at once and deleted later: either way the loop is over.
-    return m_window && m_frame && !m_frame->isHidden() && !programEnding();
+    return m_window && m_frame && !m_frame->isHidden() && !programEnding() &&
+           !m_loop.endRequested();
 }
 
 bool LoopWatch::programEnding() const

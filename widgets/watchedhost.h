@@ -1,5 +1,6 @@
 // The pointer and progress display of the main window, lent to a long operation that a working
-// window runs: the operation stops when that window is closed while events run.
+// window runs: the operation stops when that window is closed while events run, or when a command
+// of the main window waits for it to end.
 #pragma once
 
 #include "core/taskhost.h"
@@ -17,10 +18,11 @@ public:
     void defaultPointer() override;
     void showMainWindow() override;
     void Depart(const QString& text, qint16 maximum, qint16 step) override;
-    // Advances and lets events run; raises Cancelled when the window was closed meanwhile.
+    // Advances and lets events run; raises Cancelled when the window was closed meanwhile or a
+    // command waits for the operation to end.
     void Increment() override;
     void closeProgress() override;
-    // Lets events run; raises Cancelled when the window was closed meanwhile.
+    // Lets events run; raises Cancelled as Increment does.
     void TraiteEvenements() override;
 
     bool windowOpen() const { return m_watch.windowOpen(); }

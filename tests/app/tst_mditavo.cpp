@@ -602,17 +602,22 @@ private slots:
         QPointer<QWidget> watched = window;
         // Another command is chosen while the loop lets events run.
         QTimer::singleShot(30, m_window->M_GestionSaisie, &QAction::trigger);
-        LoopWatch watch(window);
-        QElapsedTimer elapsed;
-        elapsed.start();
         int steps = 0;
         bool stopped = false;
-        while (elapsed.elapsed() < 5000) {
-            ++steps;
-            if (!watch.TraiteEvenements()) {
-                stopped = true;
-                break;
+        {
+            // The loop of a handler: the command waits until it has unwound.
+            LoopWatch watch(window);
+            QElapsedTimer elapsed;
+            elapsed.start();
+            while (elapsed.elapsed() < 5000) {
+                ++steps;
+                if (!watch.TraiteEvenements()) {
+                    stopped = true;
+                    break;
+                }
             }
+            QVERIFY(watched);
+            QCOMPARE(openNames(), QStringList{"TirBase"});
         }
         QVERIFY(stopped);
         QVERIFY(steps > 1);

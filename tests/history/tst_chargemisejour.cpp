@@ -3,6 +3,7 @@
 #include "app/Avance.h"
 #include "app/MDITavo.h"
 #include "app/windows.h"
+#include "core/textforms.h"
 #include "database/draws.h"
 #include "database/rebuild.h"
 #include "database/schema.h"
@@ -12,10 +13,12 @@
 #include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -537,6 +540,61 @@ private slots:
         QCOMPARE(fileBytes(m_file), file);
         QCOMPARE(folderFiles(), (QStringList{"Tavo.Mdb", "Tavo.csv"}));
         QVERIFY(!m_window->progressWindow());
+    }
+
+    // A command chosen during the import's rebuild, when Sorties holds the new draws inside the
+    // import's open transaction: its window opens once the import has rolled back, and lists
+    // the history the tables hold.
+    void commandDuringAnImportOpensOnTheRestoredHistory_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("correction") << "M_GestionModif"
+                                    << "TirModi";
+        QTest::newRow("deletion") << "M_GestionSupprimer"
+                                  << "TirSup";
+        QTest::newRow("selection from the history") << "M_AleatoireBase"
+                                                    << "AleaBase";
+    }
+    void commandDuringAnImportOpensOnTheRestoredHistory()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        writeFile(m_file, goodFile(3000, 9));
+        const QStringList tables = snapshot(db());
+        ChargeMiseJour* import = openImport();
+        QPointer<QWidget> frame = import->parentWidget();
+        bool chosen = false;
+        QTimer watcher;
+        watcher.setInterval(0);
+        connect(&watcher, &QTimer::timeout, [&] {
+            Avance* avance = m_window->progressWindow();
+            // The compile phase starts once Sorties holds every new draw; its start lets events
+            // run whatever the time since the last run.
+            if (chosen || !avance || avance->Label1->text() != "Compilation des Tables des Sorties")
+                return;
+            chosen = true;
+            m_window->findChild<QAction*>(command)->trigger();
+        });
+        watcher.start();
+        MessageCatcher catcher;
+        QTest::mouseClick(import->Cmd_Importation, Qt::LeftButton);
+        watcher.stop();
+        QVERIFY(chosen);
+        QTRY_VERIFY(m_window->openWindow(window));
+        auto* list = m_window->openWindow(window)->findChild<QComboBox*>("Combo1");
+        QVERIFY(list);
+        QStringList listed;
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->itemText(i);
+        QStringList stored;
+        for (const Draw& draw : drawsInDateOrder(db()))
+            stored << longDate(draw.DateTirage);
+        QCOMPARE(stored.size(), 5);
+        QCOMPARE(listed, stored);
+        QCOMPARE(snapshot(db()), tables);
+        QVERIFY(catcher.messages().isEmpty());
+        QVERIFY(!frame);
     }
 
     void theRealResultsFile()

@@ -360,6 +360,66 @@ private slots:
                  (QStringList{"1", "44", "14", "49", "29", "13", "9"}));
     }
 
+    // Two draws on one date: the row chosen by a click or moved to with the keys fills the
+    // labels, and the save rewrites that draw and no other.
+    void saveRewritesTheRowChosenByMouseOrKeys_data()
+    {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("changeFirstNumber");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("stored"); // every stored draw, in rowid order
+        Draw a44 = march26a;
+        a44.numeros[0] = 44;
+        Draw b44 = march26b;
+        b44.numeros[0] = 44;
+        const QStringList aLabels{"36", "14", "49", "29", "13", "6"};
+        const QStringList bLabels{"1", "2", "3", "4", "5", "1"};
+        QTest::newRow("mouse on the second draw")
+            << 2 << QList<int>{} << true << bLabels
+            << QStringList{describe(march26a), describe(march24), describe(b44),
+                           describe(october6)};
+        QTest::newRow("down to the second draw")
+            << 1 << QList<int>{Qt::Key_Down} << true << bLabels
+            << QStringList{describe(march26a), describe(march24), describe(b44),
+                           describe(october6)};
+        QTest::newRow("up to the first draw")
+            << 2 << QList<int>{Qt::Key_Up} << true << aLabels
+            << QStringList{describe(a44), describe(march24), describe(march26b),
+                           describe(october6)};
+        QTest::newRow("down, saved unchanged")
+            << 1 << QList<int>{Qt::Key_Down} << false << bLabels
+            << QStringList{describe(march26a), describe(march24), describe(march26b),
+                           describe(october6)};
+        QTest::newRow("down and back up")
+            << 1 << QList<int>{Qt::Key_Down, Qt::Key_Up} << true << aLabels
+            << QStringList{describe(a44), describe(march24), describe(march26b),
+                           describe(october6)};
+    }
+    void saveRewritesTheRowChosenByMouseOrKeys()
+    {
+        QFETCH(int, clicked);
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, changeFirstNumber);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, stored);
+        MessageCatcher catcher;
+        testing::chooseEntry(m_edit->Combo1, 3);
+        testing::clickRow(m_edit->Grille, clicked);
+        for (int key : keys)
+            QTest::keyClick(m_edit->Grille, Qt::Key(key));
+        QCOMPARE(labelTexts(), labels);
+        if (changeFirstNumber)
+            setLabel(0, 44);
+        QTest::mouseClick(m_edit->MiseAJour, Qt::LeftButton);
+        QStringList now;
+        for (const Draw& draw : testing::storedDraws(m_windows->db()))
+            now << describe(draw);
+        QCOMPARE(now, stored);
+        QTest::qWait(30);
+        QVERIFY(catcher.messages().isEmpty());
+    }
+
     void refusals_data()
     {
         QTest::addColumn<int>("label");

@@ -399,6 +399,78 @@ private slots:
         QVERIFY(!m_window->progressWindow());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
+
+    // The chart button pressed while the load still reads: the chart opens once the figures are
+    // final, drawn and named in number order.
+    void chartChosenDuringTheLoad()
+    {
+        start(fixtures::randomDraws(20000, 4));
+        bool pressed = false;
+        bool openBeforeTheEnd = false;
+        QTimer watcher;
+        watcher.setInterval(0);
+        connect(&watcher, &QTimer::timeout, [&] {
+            Avance* avance = m_window->progressWindow();
+            auto* view = qobject_cast<TirBase*>(m_window->openWindow("TirBase"));
+            if (pressed || !avance || !view || avance->Gauge1->value() == 0)
+                return;
+            pressed = true;
+            QTest::mouseClick(view->GraphiquePlus, Qt::LeftButton);
+            openBeforeTheEnd = view->GraphiqueMoins->isVisible();
+        });
+        watcher.start();
+        TirBase* view = openView();
+        watcher.stop();
+        QVERIFY(view);
+        QVERIFY(pressed);
+        QVERIFY(!openBeforeTheEnd);
+        QVERIFY(view->GraphiqueMoins->isVisible());
+        QCOMPARE(view->echelle(), qint16(50));
+        for (int n : {1, 17, 49}) {
+            QTest::mouseClick(view->Picture1, Qt::LeftButton, {},
+                              chartPoint(view->Picture1, barMiddle(n), 20));
+            const QString count = view->Liste1->textMatrix(n, 1);
+            QVERIFY2(view->Label4->text().startsWith(QStringLiteral("Numéro   %1 :").arg(n)),
+                     qPrintable(view->Label4->text()));
+            QVERIFY2(
+                view->Label4->text().contains(QStringLiteral("Nombre de Sorties   %1;").arg(count)),
+                qPrintable(view->Label4->text() + " / " + count));
+        }
+    }
+
+    // The import's command chosen while the view loads waits for the load, which ends whole.
+    void importCommandWaitsForTheLoad()
+    {
+        const int draws = 20000;
+        start(fixtures::randomDraws(draws, 8));
+        bool chosen = false;
+        QTimer watcher;
+        watcher.setInterval(0);
+        connect(&watcher, &QTimer::timeout, [&] {
+            Avance* avance = m_window->progressWindow();
+            if (chosen || !avance || avance->Gauge1->value() == 0)
+                return;
+            chosen = true;
+            m_window->M_MiseJour->trigger();
+        });
+        watcher.start();
+        m_window->M_StatToutes->trigger();
+        QPointer<TirBase> view = qobject_cast<TirBase*>(m_window->openWindow("TirBase"));
+        QVERIFY(view);
+        bool importOpenAtTheEnd = true;
+        connect(view, &TirBase::loadFinished,
+                [&] { importOpenAtTheEnd = m_window->openWindow("ChargeMiseJour") != nullptr; });
+        QTRY_VERIFY(chosen);
+        watcher.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->openWindow("ChargeMiseJour"), 20000);
+
+        QVERIFY(view);
+        QVERIFY(view->loaded());
+        QVERIFY(!importOpenAtTheEnd);
+        QCOMPARE(view->Liste3->rows(), draws + 1);
+        QVERIFY(!m_window->progressWindow());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
 };
 
 TAVO_TEST(TestTirBase)

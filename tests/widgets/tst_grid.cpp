@@ -115,6 +115,55 @@ private slots:
         QCOMPARE(clicks.count(), 2);
     }
 
+    // Keys that move the current row report the new row; keys that leave it, clicks and rows
+    // set by the program report nothing.
+    void keysThatMoveTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("reported");
+        QTest::newRow("down") << 1 << QList<int>{Qt::Key_Down} << QList<int>{2};
+        QTest::newRow("down twice")
+            << 1 << QList<int>{Qt::Key_Down, Qt::Key_Down} << QList<int>{2, 3};
+        QTest::newRow("up") << 3 << QList<int>{Qt::Key_Up} << QList<int>{2};
+        QTest::newRow("down on the last row") << 3 << QList<int>{Qt::Key_Down} << QList<int>{};
+        QTest::newRow("page up") << 3 << QList<int>{Qt::Key_PageUp} << QList<int>{1};
+        QTest::newRow("across, same row") << 2 << QList<int>{Qt::Key_Right} << QList<int>{};
+    }
+    void keysThatMoveTheCurrentRow()
+    {
+        QFETCH(int, start);
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, reported);
+        Grid grid;
+        grid.setFormatString("a|b");
+        grid.setRows(4);
+        grid.resize(300, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy keyed(&grid, &Grid::rowKeyed);
+        QSignalSpy clicks(&grid, &Grid::rowClicked);
+        grid.setRow(start);
+        grid.setFocus();
+        for (int key : keys)
+            QTest::keyClick(&grid, Qt::Key(key));
+        QList<int> seen;
+        for (const QList<QVariant>& signal : keyed)
+            seen << signal.at(0).toInt();
+        QCOMPARE(seen, reported);
+        QCOMPARE(grid.row(), reported.isEmpty() ? start : reported.last());
+        QCOMPARE(clicks.count(), 0);
+
+        // A click reports a click only; a grid that takes no clicks takes no keys either.
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(0, 1)).center());
+        QCOMPARE(clicks.count(), 1);
+        grid.setClicksEnabled(false);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QCOMPARE(keyed.count(), reported.size());
+        QCOMPARE(grid.row(), 1);
+    }
+
     void columnWidthsInTwips()
     {
         Grid grid;

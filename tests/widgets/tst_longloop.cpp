@@ -2,8 +2,11 @@
 // the end of the program, whatever the events that ran during the loop did.
 #include "app/MDITavo.h"
 #include "core/errors.h"
+#include "tests/dialogs.h"
 #include "tests/testmain.h"
 #include "widgets/longloop.h"
+#include "widgets/messages.h"
+#include "widgets/nestedloops.h"
 #include "widgets/watchedhost.h"
 
 #include <QMdiArea>
@@ -14,6 +17,7 @@
 #include <memory>
 
 using namespace tavo;
+using testing::MessageCatcher;
 
 namespace {
 
@@ -119,6 +123,53 @@ private slots:
         frame.main->M_FichierQuitter->trigger();
         QVERIFY_THROWS_EXCEPTION(Cancelled, host.TraiteEvenements());
         QVERIFY_THROWS_EXCEPTION(Cancelled, host.Increment());
+    }
+
+    // A command chosen while a loop runs waits until the loop has unwound and control is back in
+    // the event loop; asked to, the loop ends meanwhile, and no box opens until the command ran.
+    void commandsWaitForTheLoopToUnwind_data()
+    {
+        QTest::addColumn<bool>("endLoops");
+        QTest::newRow("the loop is asked to end") << true;
+        QTest::newRow("the loop is left to finish") << false;
+    }
+    void commandsWaitForTheLoopToUnwind()
+    {
+        QFETCH(bool, endLoops);
+        Frame frame(true);
+        NestedLoops& loops = frame.main->nestedLoops();
+        QStringList ran;
+        MessageCatcher catcher;
+        {
+            LoopWatch watch(frame.window);
+            QVERIFY(loops.running());
+            {
+                // A loop inside the loop: the commands wait for the outer one too.
+                const NestedLoop inner(frame.window);
+                loops.whenUnwound([&ran] { ran << "first"; }, endLoops);
+                loops.whenUnwound([&ran] { ran << "second"; }, false);
+                QCOMPARE(inner.endRequested(), endLoops);
+            }
+            QCOMPARE(watch.TraiteEvenements(), !endLoops);
+            QCOMPARE(watch.windowOpen(), !endLoops);
+            QVERIFY(frame.window);
+            QVERIFY(ran.isEmpty());
+            if (endLoops) {
+                // The window's handler goes on: a box it would show now does not open.
+                MsgBox(frame.window, "Pas de réussite dans ce tirage", QMessageBox::Information);
+                QVERIFY(catcher.messages().isEmpty());
+            }
+        }
+        QVERIFY(!loops.running());
+        QVERIFY(ran.isEmpty());
+        QTest::qWait(0);
+        QCOMPARE(ran, (QStringList{"first", "second"}));
+        QVERIFY(!loops.ending());
+        // With nothing running, a command runs at once, and boxes show again.
+        loops.whenUnwound([&ran] { ran << "at once"; }, true);
+        QCOMPARE(ran.size(), 3);
+        MsgBox(frame.window, "Pas de réussite dans ce tirage", QMessageBox::Information);
+        QCOMPARE(catcher.messages().size(), 1);
     }
 };
 
