@@ -97,6 +97,13 @@ private:
             return nullptr;
         return view;
     }
+    // The bar shows its value only once events run: the reading has begun as soon as the
+    // progress window carries its caption, whatever the bar shows yet.
+    bool readingBegun() const
+    {
+        Avance* avance = m_window->progressWindow();
+        return avance && avance->Label1->text() == QStringLiteral("Lecture de la base de données");
+    }
     int outerHeight(TirBase* view) const { return view->parentWidget()->height(); }
     QPoint centred(TirBase* view) const
     {
@@ -370,7 +377,7 @@ private slots:
         watcher.setInterval(0);
         connect(&watcher, &QTimer::timeout, [&] {
             Avance* avance = m_window->progressWindow();
-            if (chosen || !avance || avance->Gauge1->value() == 0)
+            if (chosen || !readingBegun())
                 return;
             stepsSeen = avance->Gauge1->value();
             chosen = true;
@@ -410,9 +417,8 @@ private slots:
         QTimer watcher;
         watcher.setInterval(0);
         connect(&watcher, &QTimer::timeout, [&] {
-            Avance* avance = m_window->progressWindow();
             auto* view = qobject_cast<TirBase*>(m_window->openWindow("TirBase"));
-            if (pressed || !avance || !view || avance->Gauge1->value() == 0)
+            if (pressed || !view || !readingBegun())
                 return;
             pressed = true;
             QTest::mouseClick(view->GraphiquePlus, Qt::LeftButton);
@@ -447,8 +453,7 @@ private slots:
         QTimer watcher;
         watcher.setInterval(0);
         connect(&watcher, &QTimer::timeout, [&] {
-            Avance* avance = m_window->progressWindow();
-            if (chosen || !avance || avance->Gauge1->value() == 0)
+            if (chosen || !readingBegun())
                 return;
             chosen = true;
             m_window->M_MiseJour->trigger();
