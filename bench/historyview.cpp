@@ -2,7 +2,7 @@
 // the progress window and its event runs included.
 #include "statistics/historyview.h"
 #include "app/MDITavo.h"
-#include "app/windows.h"
+#include "program/windows.h"
 #include "bench/bench.h"
 #include "core/textforms.h"
 #include "statistics/TirBase.h"

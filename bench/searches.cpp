@@ -1,7 +1,7 @@
 // The affine search and the group search over a history of 30,000 draws, each beside the same
 // search done in memory on the parsed results lines.
 #include "app/MDITavo.h"
-#include "app/windows.h"
+#include "program/windows.h"
 #include "bench/bench.h"
 #include "core/textforms.h"
 #include "database/database.h"

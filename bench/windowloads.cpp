@@ -1,7 +1,7 @@
 // The opening of the windows that list every draw date (correction, deletion, selection from the
 // history) on 30,000 draws, from the main window's command to the window on screen.
 #include "app/MDITavo.h"
-#include "app/windows.h"
+#include "program/windows.h"
 #include "bench/bench.h"
 #include "core/textforms.h"
 #include "tests/statistics/historydraws.h"

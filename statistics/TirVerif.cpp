@@ -2,12 +2,12 @@
 
 #include "app/MDITavo.h"
 #include "core/textforms.h"
+#include "statistics/reportprinter.h"
 #include "widgets/events.h"
 #include "widgets/Grid.h"
 #include "widgets/longloop.h"
 #include "widgets/messages.h"
 #include "widgets/pointer.h"
-#include "widgets/reportprinter.h"
 #include "widgets/twips.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "app/MDITavo.h"
 #include "app/Propos.h"
-#include "app/windows.h"
+#include "program/windows.h"
 #include "database/draws.h"
 #include "database/groups.h"
 #include "widgets/Grid.h"

@@ -2,7 +2,7 @@
 // button, the files it refuses without losing anything, and a window closed during an import.
 #include "app/Avance.h"
 #include "app/MDITavo.h"
-#include "app/windows.h"
+#include "program/windows.h"
 #include "core/textforms.h"
 #include "database/draws.h"
 #include "database/rebuild.h"

@@ -5,7 +5,7 @@
 #include "app/Avance.h"
 #include "app/MDITavo.h"
 #include "app/Propos.h"
-#include "app/windows.h"
+#include "program/windows.h"
 #include "core/errors.h"
 #include "database/database.h"
 #include "history/import.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/MDITavo.h"
-#include "app/windows.h"
+#include "program/windows.h"
 #include "database/database.h"
 #include "database/draws.h"
 

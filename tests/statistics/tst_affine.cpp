@@ -2,10 +2,10 @@
 // order of the grid, and the window NumerosAffines driven through its picker and buttons.
 #include "app/MDITavo.h"
 #include "app/Propos.h"
-#include "app/windows.h"
 #include "core/errors.h"
 #include "database/draws.h"
 #include "database/rebuild.h"
+#include "program/windows.h"
 #include "statistics/affine.h"
 #include "statistics/NumerosAffines.h"
 #include "tests/dialogs.h"

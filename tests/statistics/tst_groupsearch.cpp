@@ -2,11 +2,11 @@
 // count, and the window TirGrou driven through its picker and buttons.
 #include "app/MDITavo.h"
 #include "app/Propos.h"
-#include "app/windows.h"
 #include "core/errors.h"
 #include "core/textforms.h"
 #include "database/draws.h"
 #include "database/rebuild.h"
+#include "program/windows.h"
 #include "statistics/groupsearch.h"
 #include "statistics/TirGrou.h"
 #include "tests/dialogs.h"

@@ -1,7 +1,7 @@
 // The preferred-combinations window, opened from the main window on a real database and driven
 // through its pickers, its grid and its buttons.
 #include "app/MDITavo.h"
-#include "app/windows.h"
+#include "program/windows.h"
 #include "statistics/compare.h"
 #include "statistics/NumPref.h"
 #include "statistics/preferred.h"

@@ -2,10 +2,10 @@
 // a QPrinter once the job ends, and the printer set-up of the main window.
 #include "app/MDITavo.h"
 #include "statistics/report.h"
+#include "statistics/reportprinter.h"
 #include "tests/fixtures/resultsfile.h"
 #include "tests/statistics/groupfixtures.h"
 #include "tests/testmain.h"
-#include "widgets/reportprinter.h"
 
 #include <QPageSize>
 #include <QPrintDialog>

@@ -3,7 +3,7 @@
 // another command.
 #include "app/Avance.h"
 #include "app/MDITavo.h"
-#include "app/windows.h"
+#include "program/windows.h"
 #include "statistics/ChartPicture.h"
 #include "statistics/historyview.h"
 #include "statistics/ratechart.h"

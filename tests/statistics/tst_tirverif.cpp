@@ -2,8 +2,8 @@
 // the stop buttons, the print, and the commands of the main window that close it or end the
 // program while a loop runs.
 #include "app/MDITavo.h"
-#include "app/windows.h"
 #include "core/textforms.h"
+#include "program/windows.h"
 #include "statistics/TirVerif.h"
 #include "tests/dialogs.h"
 #include "tests/statistics/groupfixtures.h"

@@ -1,6 +1,6 @@
 // Tavo: keeps the history of the lottery draws and computes their statistics.
 #include "app/MDITavo.h"
-#include "app/windows.h"
+#include "program/windows.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

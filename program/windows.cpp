@@ -1,4 +1,4 @@
-#include "app/windows.h"
+#include "program/windows.h"
 
 #include "app/MDITavo.h"
 #include "history/ChargeMiseJour.h"

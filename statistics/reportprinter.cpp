@@ -1,4 +1,4 @@
-#include "widgets/reportprinter.h"
+#include "statistics/reportprinter.h"
 
 #include "statistics/report.h"
 
