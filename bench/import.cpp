@@ -73,6 +73,22 @@ qint64 peakResidentKilobytes()
     return 0;
 }
 
+// The main window shown over a history of 100 draws, as a user imports from it.
+struct MainWindowOverAHistory {
+    explicit MainWindowOverAHistory(const QString& database)
+    {
+        {
+            Database db(database);
+            fixtures::stageLines(db, fixtures::generateResults(100, 7));
+            SilentHost silent;
+            PrepareBase(db, silent);
+        }
+        window.showMaximized();
+        QCoreApplication::processEvents();
+    }
+    MDITavo window;
+};
+
 // The import of the file into a database that already holds a history, behind the real main
 // window and its progress window, as the import window runs it. A timer that fires whenever
 // events run measures the longest stretch during which none ran.
@@ -84,14 +100,9 @@ ImportRun importInDatabase(const QByteArray& file, qint64 expectedDraws)
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        Database db(dir.filePath("Tavo.Mdb"));
-        fixtures::stageLines(db, fixtures::generateResults(100, 7));
-        SilentHost silent;
-        PrepareBase(db, silent);
     }
-    MDITavo window;
-    window.showMaximized();
-    QCoreApplication::processEvents();
+    MainWindowOverAHistory main(dir.filePath("Tavo.Mdb"));
+    MDITavo& window = main.window;
     Database db(dir.filePath("Tavo.Mdb"));
 
     ImportRun run;
@@ -181,15 +192,8 @@ void realFileFigure()
 const bench::ChildRegistration importChild(QStringLiteral("import"), [](const QStringList& args) {
     if (args.size() != 2)
         return 2;
-    {
-        Database db(args[1]);
-        fixtures::stageLines(db, fixtures::generateResults(100, 7));
-        SilentHost silent;
-        PrepareBase(db, silent);
-    }
-    MDITavo window;
-    window.showMaximized();
-    QCoreApplication::processEvents();
+    MainWindowOverAHistory main(args[1]);
+    MDITavo& window = main.window;
     Database db(args[1]);
     importResultsFile(db, args[0], window);
     std::printf("%lld\n", peakResidentKilobytes());
