@@ -34,14 +34,6 @@ const DrawRow* chosenDraw(const std::vector<DrawRow>& loaded, const QStringList&
 
 } // namespace
 
-std::vector<DateEntry> drawDateEntries(Database& db)
-{
-    std::vector<DateEntry> entries;
-    for (const Draw& draw : drawsInDateOrder(db))
-        entries.push_back({longDate(draw.DateTirage), draw.DateTirage});
-    return entries;
-}
-
 QStringList drawRowTexts(int i, const Draw& draw)
 {
     QStringList texts{plainText(i)};

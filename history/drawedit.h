@@ -21,15 +21,6 @@ namespace tavo {
 // The text that the date lists show until a date is chosen.
 inline const QString chooseDateText = QStringLiteral("Sélectionnez une date");
 
-// One entry of a date list: the long date shown, and the date it stands for.
-struct DateEntry {
-    QString text;
-    QDate date;
-};
-
-// One entry per stored draw, in date order: a date holding two draws stands twice.
-std::vector<DateEntry> drawDateEntries(Database& db);
-
 // Grid row i of a date's draws: i, the five main numbers and the chance number, as plain texts.
 QStringList drawRowTexts(int i, const Draw& draw);
 

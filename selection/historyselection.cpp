@@ -101,24 +101,6 @@ Proposition weighted(StatTable& StatNumeros, const StatTable& StatChance, qint32
 
 } // namespace
 
-HistoryDates loadHistoryDates(Database& db)
-{
-    HistoryDates result;
-    const std::vector<Draw> draws = drawsInDateOrder(db);
-    result.dates.reserve(draws.size());
-    result.labels.reserve(qsizetype(draws.size()));
-    for (const Draw& draw : draws) {
-        result.dates.push_back(draw.DateTirage);
-        result.labels.append(longDate(draw.DateTirage));
-    }
-    if (!draws.empty()) {
-        result.first = result.labels.first();
-        result.last = result.labels.last();
-    }
-    result.total = qint64(draws.size());
-    return result;
-}
-
 qint32 CompteSelection(const std::vector<Draw>& TirSelection, StatTable& StatNumeros,
                        StatTable& StatChance)
 {

@@ -44,17 +44,6 @@ struct Proposition {
     QString chanceText;  // the chance row's number text
 };
 
-// The draws' dates as the window lists them, read once at its opening.
-struct HistoryDates {
-    std::vector<QDate> dates; // one per stored draw, in date order; equal dates repeat
-    QStringList labels;       // the long date of each entry
-    QString first;            // long date of the first draw, empty without draws
-    QString last;             // long date of the last draw, empty without draws
-    qint64 total = 0;         // the number of stored draws
-};
-
-HistoryDates loadHistoryDates(Database& db);
-
 // Recreates both tables (entry i holds number i, every other field 0), counts each drawn value of
 // the selection once per draw, turns the counts into rates over the selection and orders both
 // tables by rate. Returns the number of draws read. An empty selection leaves every rate at 0.

@@ -111,26 +111,6 @@ private slots:
         QCOMPARE(findLoadedDraw({}, drawRowTexts(1, march24).mid(1)), std::nullopt);
     }
 
-    void dateEntriesOnePerDraw()
-    {
-        QTemporaryDir dir;
-        Database db(dir.filePath("Tavo.Mdb"));
-        QVERIFY(drawDateEntries(db).empty());
-        for (const Draw& draw : {march26a, march24, march26b, october6})
-            appendDraw(db, draw);
-        const std::vector<DateEntry> entries = drawDateEntries(db);
-        QStringList texts;
-        QList<QDate> dates;
-        for (const DateEntry& entry : entries) {
-            texts << entry.text;
-            dates << entry.date;
-        }
-        QCOMPARE(texts,
-                 (QStringList{"06 octobre 2008", "24 mars 2012", "26 mars 2012", "26 mars 2012"}));
-        QCOMPARE(dates, (QList<QDate>{october6.DateTirage, march24.DateTirage, march26a.DateTirage,
-                                      march26a.DateTirage}));
-    }
-
     // The dates read alone are those of the whole draws read in date order, row for row: equal
     // dates repeat, and a stored text that is no date reads as no date in both.
     void drawDatesAsTheDrawsInDateOrder()

@@ -442,26 +442,6 @@ private slots:
         QCOMPARE(shown, text);
         QCOMPARE(shown.size(), 4 * numbers.size() - 2);
     }
-
-    void historyDates()
-    {
-        QTemporaryDir dir;
-        Database db(dir.filePath("Tavo.Mdb"));
-        const HistoryDates empty = loadHistoryDates(db);
-        QVERIFY(empty.dates.empty());
-        QVERIFY(empty.first.isEmpty());
-        QCOMPARE(empty.total, qint64(0));
-
-        appendDraw(db, draw({1, 2, 3, 4, 5}, 1, QDate(2024, 3, 5)));
-        appendDraw(db, draw({1, 2, 3, 4, 5}, 1, QDate(2008, 10, 6)));
-        appendDraw(db, draw({1, 2, 3, 4, 5}, 1, QDate(2024, 3, 5)));
-        const HistoryDates dates = loadHistoryDates(db);
-        QCOMPARE(dates.labels, (QStringList{"06 octobre 2008", "05 mars 2024", "05 mars 2024"}));
-        QCOMPARE(dates.dates.front(), QDate(2008, 10, 6));
-        QCOMPARE(dates.first, QString("06 octobre 2008"));
-        QCOMPARE(dates.last, QString("05 mars 2024"));
-        QCOMPARE(dates.total, qint64(3));
-    }
 };
 
 TAVO_TEST(TestHistorySelection)
