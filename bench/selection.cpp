@@ -1,6 +1,5 @@
 // The selection figures: each method of the selection from the history over 30,000 draws with its
-// query, the load of its window with 30,000 dates, and each random generation mode over 100,000
-// calls.
+// query, and each random generation mode over 100,000 calls.
 #include "bench/bench.h"
 #include "core/random.h"
 #include "database/database.h"
