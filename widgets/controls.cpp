@@ -11,6 +11,22 @@
 
 namespace tavo {
 
+namespace {
+
+template <typename W> W* named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+template <typename W> W* placed(W* widget, int left, int top, int width, int height)
+{
+    place(widget, left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
 void place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
@@ -45,17 +61,13 @@ void setBackground(QWidget* widget, const QColor& colour)
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* created = new QLabel(text, parent);
-    created->setObjectName(name);
-    return created;
+    return named(new QLabel(text, parent), name);
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
               int width, int height)
 {
-    QLabel* created = label(parent, name, text);
-    place(created, left, top, width, height);
-    return created;
+    return placed(label(parent, name, text), left, top, width, height);
 }
 
 QLabel* colouredLabel(QWidget* parent, const QString& name, const QString& text,
@@ -89,23 +101,18 @@ QLabel* boxedLabel(QWidget* parent, const QString& name, const QColor& backgroun
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* created = new QPushButton(caption, parent);
-    created->setObjectName(name);
-    return created;
+    return named(new QPushButton(caption, parent), name);
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                     int width, int height)
 {
-    QPushButton* created = button(parent, name, caption);
-    place(created, left, top, width, height);
-    return created;
+    return placed(button(parent, name, caption), left, top, width, height);
 }
 
 QFrame* line(QWidget* parent, const QString& name, const QColor& colour)
 {
-    auto* created = new QFrame(parent);
-    created->setObjectName(name);
+    QFrame* created = named(new QFrame(parent), name);
     created->setFrameShape(QFrame::NoFrame);
     setBackground(created, colour);
     return created;
@@ -113,8 +120,7 @@ QFrame* line(QWidget* parent, const QString& name, const QColor& colour)
 
 QFrame* panel(QWidget* parent, const QString& name, const QColor& background, const QColor& text)
 {
-    auto* created = new QFrame(parent);
-    created->setObjectName(name);
+    QFrame* created = named(new QFrame(parent), name);
     if (text.isValid())
         setColours(created, text, background);
     else
