@@ -50,13 +50,7 @@ AleaBase::AleaBase(Module1& module, QWidget* parent)
 
 void AleaBase::createControls()
 {
-    auto* ground = new WindowGround(this);
-    ground->setGeometry(rect());
-
-    Picture2 = new Panel(this, QStringLiteral("Picture2"));
-    place(Picture2, 120, 120, 3615, 4455);
-    Picture4 = new Panel(this, QStringLiteral("Picture4"));
-    place(Picture4, 5625, 120, 3615, 4455);
+    groundAndPanels(this, QStringLiteral("Picture4"), Picture2, Picture4);
 
     Picture1 = methodPanel(
         Picture2, Label1, {"Chauds", "Froids", "SansReus", "JePense"},

@@ -57,13 +57,7 @@ AleaOrdi::AleaOrdi(Module1& module, QWidget* mainWindow, QWidget* parent)
 
 void AleaOrdi::createControls()
 {
-    auto* ground = new WindowGround(this);
-    ground->setGeometry(rect());
-
-    Picture2 = new Panel(this, QStringLiteral("Picture2"));
-    place(Picture2, 120, 120, 3615, 4455);
-    Picture5 = new Panel(this, QStringLiteral("Picture5"));
-    place(Picture5, 5625, 120, 3615, 4455);
+    groundAndPanels(this, QStringLiteral("Picture5"), Picture2, Picture5);
 
     Picture1 = methodPanel(
         Picture2, Label1, {"Tous", "Pairs", "Impairs", "Zone", "Predefinis"},

@@ -124,6 +124,16 @@ bool MethodBox::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
+void groundAndPanels(QWidget* window, const QString& rightName, QWidget*& left, QWidget*& right)
+{
+    auto* ground = new WindowGround(window);
+    ground->setGeometry(window->rect());
+    left = new Panel(window, QStringLiteral("Picture2"));
+    place(left, 120, 120, 3615, 4455);
+    right = new Panel(window, rightName);
+    place(right, 5625, 120, 3615, 4455);
+}
+
 MethodBox* methodPanel(QWidget* parent, QLabel*& title, const QStringList& names,
                        const QStringList& captions)
 {

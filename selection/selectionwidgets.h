@@ -81,6 +81,10 @@ struct MethodHelp {
     const char* second;
 };
 
+// The window's ground and its two panels of one size: Picture2 on the left for the methods, the
+// results' panel, named `rightName`, on the right.
+void groundAndPanels(QWidget* window, const QString& rightName, QWidget*& left, QWidget*& right);
+
 // "Votre Choix" over the method box, at the top of a window's left panel.
 MethodBox* methodPanel(QWidget* parent, QLabel*& title, const QStringList& names,
                        const QStringList& captions);
