@@ -95,11 +95,9 @@ void AleaBase::createControls()
     connect(Generer, &QPushButton::clicked, this, &AleaBase::Generer_Click);
 
     Label15 = label(Picture4, "Label15", QStringLiteral("Numéros générés"), 120, 600, 2025, 225);
-    Label14 = resultLabel(Picture4, "Label14", pointFont(9.75));
-    place(Label14, 120, 825, 2025, 330);
+    Label14 = resultLabel(Picture4, "Label14", pointFont(9.75), 120, 825, 2025, 330);
     Label23 = label(Picture4, "Label23", QStringLiteral("Numéro Chance"), 2190, 600, 1365, 225);
-    Label24 = resultLabel(Picture4, "Label24", pointFont(9.75));
-    place(Label24, 2235, 825, 1260, 330);
+    Label24 = resultLabel(Picture4, "Label24", pointFont(9.75), 2235, 825, 1260, 330);
 
     Label16 = label(Picture4, "Label16", QStringLiteral("Détails"), 120, 1275, 1500, 225);
     underline(Label16);

@@ -76,11 +76,9 @@ void AleaOrdi::createControls()
     connect(Generer, &QPushButton::clicked, this, &AleaOrdi::Generer_Click);
 
     Label15 = label(Picture5, "Label15", QStringLiteral("Numéros générés"), 120, 600, 2025, 225);
-    Label14 = resultLabel(Picture5, "Label14", fixedFont(10.5));
-    place(Label14, 120, 825, 2025, 360);
+    Label14 = resultLabel(Picture5, "Label14", fixedFont(10.5), 120, 825, 2025, 360);
     Label6 = label(Picture5, "Label6", QStringLiteral("Numéro Chance"), 2190, 600, 1365, 225);
-    Label8 = resultLabel(Picture5, "Label8", fixedFont(10.5));
-    place(Label8, 2235, 825, 1260, 360);
+    Label8 = resultLabel(Picture5, "Label8", fixedFont(10.5), 2235, 825, 1260, 360);
 
     // The favourites picker, the count panel and the zone panel share the lower part.
     Toolbar1 = new NumberPicker(49, true, TileSet::Standard, Picture5);

@@ -31,9 +31,11 @@ QFont windowFont()
     return pointFont(8.25);
 }
 
-QLabel* resultLabel(QWidget* parent, const QString& name, const QFont& font)
+QLabel* resultLabel(QWidget* parent, const QString& name, const QFont& font, int left, int top,
+                    int width, int height)
 {
     QLabel* result = boxedLabel(parent, name, lightYellow);
+    place(result, left, top, width, height);
     result->setFont(font);
     setForeground(result, Qt::red);
     return result;

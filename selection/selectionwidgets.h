@@ -17,7 +17,8 @@ class QPushButton;
 namespace tavo {
 
 // The framed, centred result labels: red text on light yellow, in the font given.
-QLabel* resultLabel(QWidget* parent, const QString& name, const QFont& font);
+QLabel* resultLabel(QWidget* parent, const QString& name, const QFont& font, int left, int top,
+                    int width, int height);
 
 extern const QColor lightYellow;
 
