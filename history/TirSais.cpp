@@ -7,6 +7,7 @@
 #include "history/drawentry.h"
 #include "history/windowparts.h"
 #include "widgets/background.h"
+#include "widgets/controls.h"
 #include "widgets/NumberPicker.h"
 #include "widgets/twips.h"
 
@@ -73,62 +74,52 @@ void TirSais::createControls()
 {
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(8, 8, 330, 348);
-    fillWith(Panel1, Qt::black);
+    place(Panel1, 120, 120, 4950, 5220);
+    setBackground(Panel1, Qt::black);
 
-    const auto step = [this](const char* name, const QString& digit, int y) {
-        return makeLabel(Panel1, name, digit, stepDigitColour, QRect(10, y, 18, 22), 12, true);
-    };
-    const auto text = [this](const char* name, const QString& caption, int y) {
-        return makeLabel(Panel1, name, caption, stepTextColour, QRect(32, y + 2, 290, 20));
-    };
-    Label1 = step("Label1", "1", 8);
-    Label2 = text("Label2", "Sélectionnez les 5 numéros", 8);
-    Label4 = step("Label4", "2", 34);
-    Label3 = text("Label3", "puis le numéro de la chance", 34);
-    Label13 = text("Label13", "(entre 1 et 10)", 52);
-    Label5 = step("Label5", "3", 78);
-    Label6 = text("Label6", "... et la date du tirage", 78);
-    Label8 = step("Label8", "4", 104);
-    Label7 = text("Label7", "Cliquez ensuite sur Mise à Jour", 104);
+    Label1 = stepDigit(Panel1, "Label1", "1", 150, 120);
+    Label2 = stepText(Panel1, "Label2", "Sélectionnez les 5 numéros", 150, 120, 4350);
+    Label4 = stepDigit(Panel1, "Label4", "2", 150, 510);
+    Label3 = stepText(Panel1, "Label3", "puis le numéro de la chance", 150, 510, 4350);
+    Label13 = stepText(Panel1, "Label13", "(entre 1 et 10)", 150, 780, 4350);
+    Label5 = stepDigit(Panel1, "Label5", "3", 150, 1170);
+    Label6 = stepText(Panel1, "Label6", "... et la date du tirage", 150, 1170, 4350);
+    Label8 = stepDigit(Panel1, "Label8", "4", 150, 1560);
+    Label7 = stepText(Panel1, "Label7", "Cliquez ensuite sur Mise à Jour", 150, 1560, 4350);
 
     Label9 =
-        makeLabel(Panel1, "Label9", "Numéros", nameColour, QRect(10, 140, 200, 20), 9.75, true);
-    Label10 = makeLabel(Panel1, "Label10", "Numéro de la chance", nameColour,
-                        QRect(10, 196, 160, 20), 9.75, true);
+        colouredLabel(Panel1, "Label9", "Numéros", nameColour, 150, 2100, 3000, 300, 9.75, true);
+    Label10 = colouredLabel(Panel1, "Label10", "Numéro de la chance", nameColour, 150, 2940, 2400,
+                            300, 9.75, true);
     Label11 =
-        makeLabel(Panel1, "Label11", "Date", nameColour, QRect(180, 196, 140, 20), 9.75, true);
+        colouredLabel(Panel1, "Label11", "Date", nameColour, 2700, 2940, 2100, 300, 9.75, true);
     for (int i = 0; i < 6; ++i) {
-        const QRect place = i < 5 ? QRect(10 + i * 44, 162, 40, 24) : QRect(10, 218, 40, 24);
-        Label12[i] = makeLabel(Panel1, "", entryEmptyMarker, valueColour, place, 12, true);
-        Label12[i]->setObjectName(QStringLiteral("Label12(%1)").arg(i));
+        const int left = i < 5 ? 150 + i * 660 : 150;
+        const int top = i < 5 ? 2430 : 3270;
+        Label12[i] = colouredLabel(Panel1, QStringLiteral("Label12(%1)").arg(i), entryEmptyMarker,
+                                   valueColour, left, top, 600, 360, 12, true);
         Label12[i]->setAlignment(Qt::AlignCenter);
     }
-    Label19 = makeLabel(Panel1, "Label19", entryEmptyMarker, valueColour, QRect(180, 218, 140, 24),
-                        12, true);
+    Label19 = colouredLabel(Panel1, "Label19", entryEmptyMarker, valueColour, 2700, 3270, 2100, 360,
+                            12, true);
 
-    const auto button = [this](const char* name, const QString& caption, const QRect& place) {
-        auto* pushButton = new QPushButton(caption, Panel1);
-        pushButton->setObjectName(name);
-        pushButton->setGeometry(place);
-        return pushButton;
-    };
-    MiseJour = button("MiseJour", "&Mise à Jour", QRect(10, 262, 150, 30));
-    EffaceNumeros = button("EffaceNumeros", "&Effacer ces numéros", QRect(170, 262, 150, 30));
-    Quitter = button("Quitter", "<<  &Retour", QRect(10, 306, 150, 30));
+    MiseJour = button(Panel1, "MiseJour", "&Mise à Jour", 150, 3930, 2250, 450);
+    EffaceNumeros = button(Panel1, "EffaceNumeros", "&Effacer ces numéros", 2550, 3930, 2250, 450);
+    Quitter = button(Panel1, "Quitter", "<<  &Retour", 150, 4590, 2250, 450);
 
-    Label15 = makeLabel(this, "Label15", "Numéros de 1 à 5", Qt::white, QRect(350, 8, 233, 20));
+    Label15 = colouredLabel(this, "Label15", "Numéros de 1 à 5", Qt::white, 5250, 120, 3495, 300);
     Toolbar1 = new NumberPicker(49, true, TileSet::Standard, this);
     Toolbar1->setObjectName("Toolbar1");
-    Toolbar1->move(350, 30);
-    Label14 = makeLabel(this, "Label14", "Numéro de la chance", Qt::white, QRect(585, 8, 140, 20));
+    Toolbar1->move(twips(5250), twips(450));
+    Label14 =
+        colouredLabel(this, "Label14", "Numéro de la chance", Qt::white, 8775, 120, 2100, 300);
     Toolbar2 = new NumberPicker(10, false, TileSet::Standard, this);
     Toolbar2->setObjectName("Toolbar2");
-    Toolbar2->move(589, 30);
+    Toolbar2->move(twips(8835), twips(450));
 
     Calendar1 = new QCalendarWidget(this);
     Calendar1->setObjectName("Calendar1");
-    Calendar1->setGeometry(350, 150, 367, 206);
+    place(Calendar1, 5250, 2250, 5505, 3090);
 }
 
 void TirSais::paintEvent(QPaintEvent*)

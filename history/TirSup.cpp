@@ -5,6 +5,7 @@
 #include "database/drawdates.h"
 #include "history/drawedit.h"
 #include "history/windowparts.h"
+#include "widgets/controls.h"
 #include "widgets/datelist.h"
 #include "widgets/Grid.h"
 #include "widgets/twips.h"
@@ -22,7 +23,7 @@ TirSup::TirSup(MDITavo& main)
     setWindowTitle(QStringLiteral("Supprimer un Tirage"));
     setWindowIcon(QIcon(":/tavo.svg"));
     setFixedSize(twips(4575), twips(5430));
-    fillWith(this, Qt::black);
+    setBackground(this, Qt::black);
     createControls();
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &TirSup::Combo1_Click);
@@ -34,32 +35,23 @@ TirSup::TirSup(MDITavo& main)
 
 void TirSup::createControls()
 {
-    const auto step = [this](const char* name, const QString& digit, int y) {
-        return makeLabel(this, name, digit, stepDigitColour, QRect(12, y, 18, 22), 12, true);
-    };
-    const auto text = [this](const char* name, const QString& caption, int y) {
-        return makeLabel(this, name, caption, stepTextColour, QRect(34, y + 2, 210, 20));
-    };
-    Label1 = step("Label1", "1", 8);
-    Label4 = step("Label4", "2", 30);
-    Label5 = step("Label5", "3", 52);
-    Label2 = text("Label2", "Sélectionnez la date du tirage", 8);
-    Label3 = text("Label3", "puis le tirage", 30);
-    Label6 = text("Label6", "et cliquez sur Supprimer", 52);
+    Label1 = stepDigit(this, "Label1", "1", 180, 120);
+    Label4 = stepDigit(this, "Label4", "2", 180, 450);
+    Label5 = stepDigit(this, "Label5", "3", 180, 780);
+    Label2 = stepText(this, "Label2", "Sélectionnez la date du tirage", 180, 120, 3150);
+    Label3 = stepText(this, "Label3", "puis le tirage", 180, 450, 3150);
+    Label6 = stepText(this, "Label6", "et cliquez sur Supprimer", 180, 780, 3150);
 
-    Image6 = new QLabel(this);
-    Image6->setObjectName("Image6");
+    Image6 = label(this, "Image6");
     Image6->setGeometry(width() - twips(615) - 12, 12, twips(615), twips(615));
     Image6->setPixmap(QIcon(":/tavo.svg").pixmap(Image6->size()));
     Image6->setScaledContents(true);
 
-    Line1 = new QFrame(this);
-    Line1->setObjectName("Line1");
+    Line1 = line(this, "Line1", Qt::white);
     Line1->setGeometry(0, 84, width(), 3);
-    fillWith(Line1, Qt::white);
 
-    Label23 = makeLabel(this, "Label23", "Date du Tirage", stepTextColour, QRect(12, 98, 200, 20),
-                        9.75, true);
+    Label23 = colouredLabel(this, "Label23", "Date du Tirage", stepTextColour, 180, 1470, 3000, 300,
+                            9.75, true);
     Combo1 = makeDateList(this, QRect(12, 120, 200, 26));
 
     Grille = new Grid(this);
@@ -75,12 +67,9 @@ void TirSup::createControls()
     Grille->setColWidth(7, 300);
     Grille->setClicksEnabled(false);
 
-    MiseJour = new QPushButton("&Supprimer", this);
-    MiseJour->setObjectName("MiseJour");
-    MiseJour->setGeometry(12, 318, 130, 32);
+    MiseJour = button(this, "MiseJour", "&Supprimer", 180, 4770, 1950, 480);
     MiseJour->setEnabled(false);
-    Quitter = new QPushButton("&Retour au menu", this);
-    Quitter->setObjectName("Quitter");
+    Quitter = button(this, "Quitter", "&Retour au menu");
     Quitter->setGeometry(width() - 142, 318, 130, 32);
 
     setTabOrder(Combo1, Grille);

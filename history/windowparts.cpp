@@ -6,32 +6,26 @@
 #include "widgets/messages.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 
 namespace tavo {
+
+QLabel* stepDigit(QWidget* panel, const char* name, const QString& digit, int left, int top)
+{
+    return colouredLabel(panel, name, digit, stepDigitColour, left, top, 270, 330, 12, true);
+}
+
+QLabel* stepText(QWidget* panel, const char* name, const QString& text, int digitLeft, int top,
+                 int width)
+{
+    return colouredLabel(panel, name, text, stepTextColour, digitLeft + 330, top + 30, width, 300);
+}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour,
                   const QRect& geometry, double pointSize, bool bold)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setGeometry(geometry);
-    return label;
-}
-
-void fillWith(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    QLabel* created = colouredLabel(parent, name, text, colour, 0, 0, 0, 0, pointSize, bold);
+    created->setGeometry(geometry);
+    return created;
 }
 
 DateList* makeDateList(QWidget* parent, const QRect& geometry)
@@ -61,14 +55,6 @@ void showNotice(QWidget* parent, const Notice& notice)
     else if (notice.icon == NoticeIcon::Critical)
         icon = QMessageBox::Critical;
     MsgBox(parent, notice.text, icon);
-}
-
-void closeWorkingWindow(QWidget* window)
-{
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        frame->close();
-    else
-        window->close();
 }
 
 } // namespace tavo

@@ -1,3 +1,4 @@
+// The window that generates numbers from the stored draws; see AleaBase.h.
 #include "selection/AleaBase.h"
 
 #include "app/MDITavo.h"
@@ -15,47 +16,18 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace tavo {
 
 namespace {
 
-struct Help {
-    const char* first;
-    const char* second;
-};
-
-const Help helps[] = {
+const MethodHelp helps[] = {
     {"Numéros possedant la frequence de sortie", "la plus forte depuis la date sélectionnée."},
     {"Numéros possedant la frequence de sortie", "la plus faible depuis la date sélectionnée."},
     {"Ces numéros ne sont jamais sortis depuis", "la date sélectionnée."},
     {"Je fais mon enquête et vous donne les", "résultats que je préfère. Bonne chance"},
 };
-
-QFont helpFont()
-{
-    QFont font;
-    font.setPointSizeF(7.5);
-    return font;
-}
-
-QFont resultFont()
-{
-    QFont font;
-    font.setPointSizeF(9.75);
-    return font;
-}
-
-QLabel* detail(QWidget* parent, const QString& name)
-{
-    QLabel* label = makeLabel(parent, name);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setAlignment(Qt::AlignCenter);
-    setBackground(label, Qt::white);
-    return label;
-}
 
 } // namespace
 
@@ -78,28 +50,16 @@ AleaBase::AleaBase(Module1& module, QWidget* parent)
 
 void AleaBase::createControls()
 {
-    auto* ground = new WindowGround(this);
-    ground->setGeometry(rect());
+    groundAndPanels(this, QStringLiteral("Picture4"), Picture2, Picture4);
 
-    Picture2 = new Panel(this, QStringLiteral("Picture2"));
-    place(Picture2, 120, 120, 3615, 4455);
-    Picture4 = new Panel(this, QStringLiteral("Picture4"));
-    place(Picture4, 5625, 120, 3615, 4455);
-
-    Label1 = makeLabel(Picture2, "Label1", QStringLiteral("Votre Choix"));
-    underline(Label1);
-    place(Label1, 120, 60, 2000, 240);
-    Picture1 = new MethodBox(
-        Picture2, {"Chauds", "Froids", "SansReus", "JePense"},
+    Picture1 = methodPanel(
+        Picture2, Label1, {"Chauds", "Froids", "SansReus", "JePense"},
         {QStringLiteral("Numéros CHAUDS depuis..."), QStringLiteral("Numéros FROIDS depuis..."),
-         QStringLiteral("Sans réussite depuis..."), QStringLiteral("Les Numéros que je pense")},
-        3375);
-    Picture1->move(twips(120), twips(330));
+         QStringLiteral("Sans réussite depuis..."), QStringLiteral("Les Numéros que je pense")});
     connect(Picture1, &MethodBox::chosen, this, &AleaBase::Methode_Click);
     connect(Picture1, &MethodBox::pointerMoved, this, &AleaBase::Methode_MouseMove);
 
-    Label2 = makeLabel(Picture2, "Label2", QStringLiteral("Sélection de Date"));
-    place(Label2, 120, 2175, 3375, 225);
+    Label2 = label(Picture2, "Label2", QStringLiteral("Sélection de Date"), 120, 2175, 3375, 225);
     Combo1 = new DateList(Picture2);
     Combo1->setMaxVisibleItems(12);
     place(Combo1, 120, 2400, 3375, 330);
@@ -119,78 +79,51 @@ void AleaBase::createControls()
     };
     int top = 2790;
     for (const auto& row : rows) {
-        *row.caption = makeLabel(Picture2, row.captionName, QString::fromUtf8(row.text));
-        place(*row.caption, 120, top, 1680, 240);
-        *row.value = makeLabel(Picture2, row.valueName);
-        place(*row.value, 1860, top, 1635, 240);
+        *row.caption =
+            label(Picture2, row.captionName, QString::fromUtf8(row.text), 120, top, 1680, 240);
+        *row.value = label(Picture2, row.valueName, QString(), 1860, top, 1635, 240);
         top += 240;
     }
 
-    Label7 = makeLabel(Picture2, "Label7", QStringLiteral("Description des fonctions"));
-    underline(Label7);
-    place(Label7, 120, 3780, 3375, 225);
-    Label3 = makeLabel(Picture2, "Label3");
-    Label3->setFont(helpFont());
-    place(Label3, 60, 4005, 3495, 210);
-    Label3->hide();
-    Label4 = makeLabel(Picture2, "Label4");
-    Label4->setFont(helpFont());
-    place(Label4, 60, 4215, 3495, 210);
-    Label4->hide();
+    helpPanel(Picture2, 3780, 4005, 210, Label7, Label3, Label4);
 
-    Annuler = new QPushButton(QStringLiteral("Annuler l'opération"), Picture4);
-    Annuler->setObjectName(QStringLiteral("Annuler"));
-    place(Annuler, 120, 120, 1620, 390);
+    Annuler =
+        button(Picture4, "Annuler", QStringLiteral("Annuler l'opération"), 120, 120, 1620, 390);
     connect(Annuler, &QPushButton::clicked, this, &AleaBase::Annuler_Click);
-    Generer = new QPushButton(QStringLiteral("Générér"), Picture4);
-    Generer->setObjectName(QStringLiteral("Generer"));
-    place(Generer, 1875, 120, 1620, 390);
+    Generer = button(Picture4, "Generer", QStringLiteral("Générér"), 1875, 120, 1620, 390);
     Generer->setEnabled(false);
     connect(Generer, &QPushButton::clicked, this, &AleaBase::Generer_Click);
 
-    Label15 = makeLabel(Picture4, "Label15", QStringLiteral("Numéros générés"));
-    place(Label15, 120, 600, 2025, 225);
-    Label14 = makeLabel(Picture4, "Label14");
-    resultLook(Label14, resultFont());
-    place(Label14, 120, 825, 2025, 330);
-    Label23 = makeLabel(Picture4, "Label23", QStringLiteral("Numéro Chance"));
-    place(Label23, 2190, 600, 1365, 225);
-    Label24 = makeLabel(Picture4, "Label24");
-    resultLook(Label24, resultFont());
-    place(Label24, 2235, 825, 1260, 330);
+    Label15 = label(Picture4, "Label15", QStringLiteral("Numéros générés"), 120, 600, 2025, 225);
+    Label14 = resultLabel(Picture4, "Label14", pointFont(9.75), 120, 825, 2025, 330);
+    Label23 = label(Picture4, "Label23", QStringLiteral("Numéro Chance"), 2190, 600, 1365, 225);
+    Label24 = resultLabel(Picture4, "Label24", pointFont(9.75), 2235, 825, 1260, 330);
 
-    Label16 = makeLabel(Picture4, "Label16", QStringLiteral("Détails"));
+    Label16 = label(Picture4, "Label16", QStringLiteral("Détails"), 120, 1275, 1500, 225);
     underline(Label16);
-    place(Label16, 120, 1275, 1500, 225);
     const int columns[] = {120, 1275, 2430};
-    Label17 = makeLabel(Picture4, "Label17", QStringLiteral("Numéro"));
-    Label18 = makeLabel(Picture4, "Label18", QStringLiteral("Sorties"));
-    Label19 = makeLabel(Picture4, "Label19", QStringLiteral("Réussite %"));
+    Label17 = label(Picture4, "Label17", QStringLiteral("Numéro"));
+    Label18 = label(Picture4, "Label18", QStringLiteral("Sorties"));
+    Label19 = label(Picture4, "Label19", QStringLiteral("Réussite %"));
     for (int c = 0; c < 3; ++c) {
         QLabel* title = std::array<QLabel*, 3>{Label17, Label18, Label19}[c];
         title->setAlignment(Qt::AlignCenter);
         place(title, columns[c], 1530, 1065, 225);
     }
-    Label25 = makeLabel(Picture4, "Label25", QStringLiteral("Numéro Chance"));
+    Label25 = label(Picture4, "Label25", QStringLiteral("Numéro Chance"), 120, 3210, 3375, 225);
     Label25->setAlignment(Qt::AlignCenter);
-    place(Label25, 120, 3210, 3375, 225);
     for (int i = 0; i < 6; ++i) {
         const int rowTop = i < 5 ? 1770 + i * 270 : 3450;
-        Label20[i] = detail(Picture4, QStringLiteral("Label20(%1)").arg(i));
-        Label21[i] = detail(Picture4, QStringLiteral("Label21(%1)").arg(i));
-        Label22[i] = detail(Picture4, QStringLiteral("Label22(%1)").arg(i));
+        Label20[i] = boxedLabel(Picture4, QStringLiteral("Label20(%1)").arg(i), Qt::white);
+        Label21[i] = boxedLabel(Picture4, QStringLiteral("Label21(%1)").arg(i), Qt::white);
+        Label22[i] = boxedLabel(Picture4, QStringLiteral("Label22(%1)").arg(i), Qt::white);
         place(Label20[i], columns[0], rowTop, 1065, 255);
         place(Label21[i], columns[1], rowTop, 1065, 255);
         place(Label22[i], columns[2], rowTop, 1065, 255);
     }
 
-    Image6 = makeLabel(this, "Image6");
-    Image6->setPixmap(QIcon(QStringLiteral(":/tavo.svg")).pixmap(QSize(64, 64)));
-    Image6->setScaledContents(true);
-    place(Image6, 4200, 2640, 960, 960);
-    Quitter = new QPushButton(QStringLiteral("<< &Retour"), this);
-    Quitter->setObjectName(QStringLiteral("Quitter"));
-    place(Quitter, 3855, 4125, 1650, 420);
+    Image6 = programPicture(this);
+    Quitter = button(this, "Quitter", QStringLiteral("<< &Retour"), 3855, 4125, 1650, 420);
     connect(Quitter, &QPushButton::clicked, this, &AleaBase::Quitter_Click);
 }
 
@@ -262,11 +195,7 @@ void AleaBase::Methode_Click(int i)
 
 void AleaBase::Methode_MouseMove(int i)
 {
-    Picture1->showLinesOf(i);
-    Label3->setText(QString::fromUtf8(helps[i].first));
-    Label3->show();
-    Label4->setText(QString::fromUtf8(helps[i].second));
-    Label4->show();
+    showMethodHelp(Picture1, i, helps[i], Label3, Label4);
 }
 
 void AleaBase::Generer_Click()
@@ -330,10 +259,7 @@ void AleaBase::Annuler_Click()
 void AleaBase::Quitter_Click()
 {
     m_TypeTirage = AucuneMethode;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    closeWorkingWindow(this);
 }
 
 } // namespace tavo

@@ -1,3 +1,4 @@
+// The window that generates numbers at random; see AleaOrdi.h.
 #include "selection/AleaOrdi.h"
 
 #include "app/MDITavo.h"
@@ -13,7 +14,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -21,12 +21,7 @@ namespace tavo {
 
 namespace {
 
-struct Help {
-    const char* first;
-    const char* second;
-};
-
-const Help helps[] = {
+const MethodHelp helps[] = {
     {"Numéros générés sans aucun paramètre", " défini. Ils sont compris entre 1 et 49."},
     {"Numéros générés avec un nombre fixe de", "numéros pairs. Il faut spécier combien."},
     {"Numéros générés avec un nombre fixe de", "numéros impairs. Il faut spécier combien."},
@@ -35,23 +30,6 @@ const Help helps[] = {
 };
 
 const QColor green(0, 128, 0);
-
-QFont helpFont()
-{
-    QFont font;
-    font.setPointSizeF(7.5);
-    return font;
-}
-
-// Courier New where it is installed, otherwise the desktop's fixed-width font.
-QFont resultFont()
-{
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(10.5);
-    return font;
-}
 
 } // namespace
 
@@ -79,58 +57,28 @@ AleaOrdi::AleaOrdi(Module1& module, QWidget* mainWindow, QWidget* parent)
 
 void AleaOrdi::createControls()
 {
-    auto* ground = new WindowGround(this);
-    ground->setGeometry(rect());
+    groundAndPanels(this, QStringLiteral("Picture5"), Picture2, Picture5);
 
-    Picture2 = new Panel(this, QStringLiteral("Picture2"));
-    place(Picture2, 120, 120, 3615, 4455);
-    Picture5 = new Panel(this, QStringLiteral("Picture5"));
-    place(Picture5, 5625, 120, 3615, 4455);
-
-    Label1 = makeLabel(Picture2, "Label1", QStringLiteral("Votre Choix"));
-    underline(Label1);
-    place(Label1, 120, 60, 2000, 240);
-    Picture1 = new MethodBox(
-        Picture2, {"Tous", "Pairs", "Impairs", "Zone", "Predefinis"},
+    Picture1 = methodPanel(
+        Picture2, Label1, {"Tous", "Pairs", "Impairs", "Zone", "Predefinis"},
         {QStringLiteral("Sans restriction"), QStringLiteral("Avec N numéros pairs"),
          QStringLiteral("Avec N numéros impairs"), QStringLiteral("Compris dans une zone définie"),
-         QStringLiteral("Avec des numéros pré-définis")},
-        3375);
-    Picture1->move(twips(120), twips(330));
+         QStringLiteral("Avec des numéros pré-définis")});
     connect(Picture1, &MethodBox::chosen, this, &AleaOrdi::Mode_Click);
     connect(Picture1, &MethodBox::pointerMoved, this, &AleaOrdi::Mode_MouseMove);
 
-    Label7 = makeLabel(Picture2, "Label7", QStringLiteral("Description des fonctions"));
-    underline(Label7);
-    place(Label7, 120, 2760, 3375, 225);
-    Label3 = makeLabel(Picture2, "Label3");
-    Label3->setFont(helpFont());
-    place(Label3, 60, 3045, 3495, 240);
-    Label3->hide();
-    Label4 = makeLabel(Picture2, "Label4");
-    Label4->setFont(helpFont());
-    place(Label4, 60, 3285, 3495, 240);
-    Label4->hide();
+    helpPanel(Picture2, 2760, 3045, 240, Label7, Label3, Label4);
 
-    Annuler = new QPushButton(QStringLiteral("Annuler l'opération"), Picture5);
-    Annuler->setObjectName(QStringLiteral("Annuler"));
-    place(Annuler, 120, 120, 1620, 390);
+    Annuler =
+        button(Picture5, "Annuler", QStringLiteral("Annuler l'opération"), 120, 120, 1620, 390);
     connect(Annuler, &QPushButton::clicked, this, &AleaOrdi::Annuler_Click);
-    Generer = new QPushButton(QStringLiteral("Générér"), Picture5);
-    Generer->setObjectName(QStringLiteral("Generer"));
-    place(Generer, 1875, 120, 1620, 390);
+    Generer = button(Picture5, "Generer", QStringLiteral("Générér"), 1875, 120, 1620, 390);
     connect(Generer, &QPushButton::clicked, this, &AleaOrdi::Generer_Click);
 
-    Label15 = makeLabel(Picture5, "Label15", QStringLiteral("Numéros générés"));
-    place(Label15, 120, 600, 2025, 225);
-    Label14 = makeLabel(Picture5, "Label14");
-    resultLook(Label14, resultFont());
-    place(Label14, 120, 825, 2025, 360);
-    Label6 = makeLabel(Picture5, "Label6", QStringLiteral("Numéro Chance"));
-    place(Label6, 2190, 600, 1365, 225);
-    Label8 = makeLabel(Picture5, "Label8");
-    resultLook(Label8, resultFont());
-    place(Label8, 2235, 825, 1260, 360);
+    Label15 = label(Picture5, "Label15", QStringLiteral("Numéros générés"), 120, 600, 2025, 225);
+    Label14 = resultLabel(Picture5, "Label14", fixedFont(10.5), 120, 825, 2025, 360);
+    Label6 = label(Picture5, "Label6", QStringLiteral("Numéro Chance"), 2190, 600, 1365, 225);
+    Label8 = resultLabel(Picture5, "Label8", fixedFont(10.5), 2235, 825, 1260, 360);
 
     // The favourites picker, the count panel and the zone panel share the lower part.
     Toolbar1 = new NumberPicker(49, true, TileSet::Standard, Picture5);
@@ -142,48 +90,37 @@ void AleaOrdi::createControls()
     connect(m_cycle, &SelectionCycle::aboutRequested, this,
             [this] { Propos::showModeless(m_mainWindow); });
     for (int i = 0; i < 5; ++i) {
-        Label5[i] = makeLabel(Picture5, QStringLiteral("Label5(%1)").arg(i));
-        place(Label5[i], 120 + i * 600, 3900, 555, 240);
+        Label5[i] = label(Picture5, QStringLiteral("Label5(%1)").arg(i), QString(), 120 + i * 600,
+                          3900, 555, 240);
         Label5[i]->hide();
     }
 
-    Picture3 = new QFrame(Picture5);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    setBackground(Picture3, green);
+    Picture3 = panel(Picture5, "Picture3", green);
     place(Picture3, 300, 1500, 3015, 1125);
     Picture3->hide();
-    Label2 = makeLabel(Picture3, "Label2", QStringLiteral("Nombre de numéros pairs"));
-    setTextColour(Label2, Qt::white);
+    Label2 =
+        label(Picture3, "Label2", QStringLiteral("Nombre de numéros pairs"), 60, 120, 2895, 300);
+    setForeground(Label2, Qt::white);
     Label2->setAlignment(Qt::AlignCenter);
-    place(Label2, 60, 120, 2895, 300);
     Text1 = new QLineEdit(Picture3);
     Text1->setObjectName(QStringLiteral("Text1"));
     place(Text1, 1020, 540, 975, 375);
 
-    Picture4 = new QFrame(Picture5);
-    Picture4->setObjectName(QStringLiteral("Picture4"));
-    setBackground(Picture4, green);
+    Picture4 = panel(Picture5, "Picture4", green);
     place(Picture4, 300, 1500, 3015, 1500);
     Picture4->hide();
     const char* zoneNames[] = {"Groupe16", "Groupe32", "Groupe49"};
     const char* zoneCaptions[] = {"1 à 16", "16 à 32", "33 à 49"};
     for (int z = 0; z < 3; ++z) {
-        QLabel* zone = makeLabel(Picture4, zoneNames[z], QString::fromUtf8(zoneCaptions[z]));
-        zone->setFrameStyle(QFrame::Box | QFrame::Plain);
-        zone->setAlignment(Qt::AlignCenter);
-        setBackground(zone, startColour);
+        QLabel* zone =
+            boxedLabel(Picture4, zoneNames[z], startColour, QString::fromUtf8(zoneCaptions[z]));
         place(zone, 600, 120 + z * 450, 1815, 360);
         zone->installEventFilter(this);
         m_zones[z] = zone;
     }
 
-    Image6 = makeLabel(this, "Image6");
-    Image6->setPixmap(QIcon(QStringLiteral(":/tavo.svg")).pixmap(QSize(64, 64)));
-    Image6->setScaledContents(true);
-    place(Image6, 4200, 2640, 960, 960);
-    Quitter = new QPushButton(QStringLiteral("<<  &Retour "), this);
-    Quitter->setObjectName(QStringLiteral("Quitter"));
-    place(Quitter, 3855, 4125, 1650, 420);
+    Image6 = programPicture(this);
+    Quitter = button(this, "Quitter", QStringLiteral("<<  &Retour "), 3855, 4125, 1650, 420);
     connect(Quitter, &QPushButton::clicked, this, &AleaOrdi::Quitter_Click);
 }
 
@@ -234,11 +171,7 @@ void AleaOrdi::Mode_Click(int i)
 
 void AleaOrdi::Mode_MouseMove(int i)
 {
-    Picture1->showLinesOf(i);
-    Label3->setText(QString::fromUtf8(helps[i].first));
-    Label3->show();
-    Label4->setText(QString::fromUtf8(helps[i].second));
-    Label4->show();
+    showMethodHelp(Picture1, i, helps[i], Label3, Label4);
 }
 
 void AleaOrdi::Groupe_Click(int zone)
@@ -299,10 +232,7 @@ void AleaOrdi::Annuler_Click()
 
 void AleaOrdi::Quitter_Click()
 {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    closeWorkingWindow(this);
 }
 
 } // namespace tavo

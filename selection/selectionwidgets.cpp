@@ -1,3 +1,4 @@
+// The pieces the two selection windows share; see selectionwidgets.h.
 #include "selection/selectionwidgets.h"
 
 #include "widgets/background.h"
@@ -5,6 +6,7 @@
 #include "widgets/twips.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -26,48 +28,17 @@ const QColor lightYellow(255, 255, 192);
 
 QFont windowFont()
 {
-    QFont font;
-    font.setPointSizeF(8.25);
-    return font;
+    return pointFont(8.25);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
+QLabel* resultLabel(QWidget* parent, const QString& name, const QFont& font, int left, int top,
+                    int width, int height)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
-void setBackground(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void underline(QLabel* label)
-{
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-}
-
-void resultLook(QLabel* label, const QFont& font)
-{
-    label->setFont(font);
-    setTextColour(label, Qt::red);
-    setBackground(label, lightYellow);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setAlignment(Qt::AlignCenter);
+    QLabel* result = boxedLabel(parent, name, lightYellow);
+    place(result, left, top, width, height);
+    result->setFont(font);
+    setForeground(result, Qt::red);
+    return result;
 }
 
 WindowGround::WindowGround(QWidget* parent)
@@ -109,25 +80,23 @@ MethodBox::MethodBox(QWidget* parent, const QStringList& names, const QStringLis
     setBackground(this, Qt::white);
     const int buttonWidth = widthInTwips - 2 * lineMargin;
     for (int i = 0; i < int(names.size()); ++i) {
-        auto* button = new QPushButton(captions.at(i), this);
-        button->setObjectName(names.at(i));
         const int top = boxTop + i * (buttonHeight + buttonGap);
-        place(button, lineMargin, top, buttonWidth, buttonHeight);
+        QPushButton* method = tavo::button(this, names.at(i), captions.at(i), lineMargin, top,
+                                           buttonWidth, buttonHeight);
         // The help follows the pointer without a mouse button held.
-        button->setMouseTracking(true);
-        button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, i] { emit chosen(i); });
-        m_buttons.push_back(button);
+        method->setMouseTracking(true);
+        method->installEventFilter(this);
+        connect(method, &QPushButton::clicked, this, [this, i] { emit chosen(i); });
+        m_buttons.push_back(method);
 
         const int middle = top + buttonHeight / 2 - 22;
         for (const int left : {(lineMargin - lineLength) / 2,
                                widthInTwips - lineMargin + (lineMargin - lineLength) / 2}) {
-            auto* line = new QFrame(this);
-            line->setObjectName(QStringLiteral("Line%1").arg(m_lines.size() + 1));
-            setBackground(line, Qt::red);
-            line->setGeometry(twips(left), twips(middle), twips(lineLength), 3);
-            line->hide();
-            m_lines.push_back(line);
+            QFrame* stroke =
+                tavo::line(this, QStringLiteral("Line%1").arg(m_lines.size() + 1), Qt::red);
+            stroke->setGeometry(twips(left), twips(middle), twips(lineLength), 3);
+            stroke->hide();
+            m_lines.push_back(stroke);
         }
     }
     setFixedSize(twips(widthInTwips),
@@ -142,8 +111,8 @@ void MethodBox::showLinesOf(int i)
 
 void MethodBox::hideLines()
 {
-    for (QFrame* line : m_lines)
-        line->hide();
+    for (QFrame* stroke : m_lines)
+        stroke->hide();
 }
 
 bool MethodBox::eventFilter(QObject* watched, QEvent* event)
@@ -155,6 +124,60 @@ bool MethodBox::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void groundAndPanels(QWidget* window, const QString& rightName, QWidget*& left, QWidget*& right)
+{
+    auto* ground = new WindowGround(window);
+    ground->setGeometry(window->rect());
+    left = new Panel(window, QStringLiteral("Picture2"));
+    place(left, 120, 120, 3615, 4455);
+    right = new Panel(window, rightName);
+    place(right, 5625, 120, 3615, 4455);
+}
+
+MethodBox* methodPanel(QWidget* parent, QLabel*& title, const QStringList& names,
+                       const QStringList& captions)
+{
+    title =
+        label(parent, QStringLiteral("Label1"), QStringLiteral("Votre Choix"), 120, 60, 2000, 240);
+    underline(title);
+    auto* box = new MethodBox(parent, names, captions, 3375);
+    box->move(twips(120), twips(330));
+    return box;
+}
+
+void helpPanel(QWidget* parent, int titleTop, int linesTop, int lineHeight, QLabel*& title,
+               QLabel*& first, QLabel*& second)
+{
+    title = label(parent, QStringLiteral("Label7"), QStringLiteral("Description des fonctions"),
+                  120, titleTop, 3375, 225);
+    underline(title);
+    first = label(parent, QStringLiteral("Label3"), QString(), 60, linesTop, 3495, lineHeight);
+    second = label(parent, QStringLiteral("Label4"), QString(), 60, linesTop + lineHeight, 3495,
+                   lineHeight);
+    for (QLabel* help : {first, second}) {
+        help->setFont(pointFont(7.5));
+        help->hide();
+    }
+}
+
+void showMethodHelp(MethodBox* box, int i, const MethodHelp& help, QLabel* first, QLabel* second)
+{
+    box->showLinesOf(i);
+    first->setText(QString::fromUtf8(help.first));
+    first->show();
+    second->setText(QString::fromUtf8(help.second));
+    second->show();
+}
+
+QLabel* programPicture(QWidget* parent)
+{
+    QLabel* picture = label(parent, QStringLiteral("Image6"));
+    picture->setPixmap(QIcon(QStringLiteral(":/tavo.svg")).pixmap(QSize(64, 64)));
+    picture->setScaledContents(true);
+    place(picture, 4200, 2640, 960, 960);
+    return picture;
 }
 
 } // namespace tavo

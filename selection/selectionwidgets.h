@@ -1,5 +1,5 @@
 // The pieces the two selection windows share: their backgrounds, the method box with its red
-// marker strokes and pointer-move help, and the placing of controls in twips.
+// marker strokes, the help shown as the pointer moves over a method, and the program's picture.
 #pragma once
 
 #include "widgets/controls.h"
@@ -16,16 +16,9 @@ class QPushButton;
 
 namespace tavo {
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {});
-
-void setTextColour(QWidget* widget, const QColor& colour);
-void setBackground(QWidget* widget, const QColor& colour);
-
-// Underlined title labels of the panels.
-void underline(QLabel* label);
-
-// The framed, centred result labels: red text on light yellow.
-void resultLook(QLabel* label, const QFont& font);
+// The framed, centred result labels: red text on light yellow, in the font given.
+QLabel* resultLabel(QWidget* parent, const QString& name, const QFont& font, int left, int top,
+                    int width, int height);
 
 extern const QColor lightYellow;
 
@@ -82,5 +75,29 @@ private:
     std::vector<QPushButton*> m_buttons;
     std::vector<QFrame*> m_lines;
 };
+
+// The two lines that describe one method.
+struct MethodHelp {
+    const char* first;
+    const char* second;
+};
+
+// The window's ground and its two panels of one size: Picture2 on the left for the methods, the
+// results' panel, named `rightName`, on the right.
+void groundAndPanels(QWidget* window, const QString& rightName, QWidget*& left, QWidget*& right);
+
+// "Votre Choix" over the method box, at the top of a window's left panel.
+MethodBox* methodPanel(QWidget* parent, QLabel*& title, const QStringList& names,
+                       const QStringList& captions);
+
+// "Description des fonctions" with its two help lines below, hidden until a method is pointed at.
+void helpPanel(QWidget* parent, int titleTop, int linesTop, int lineHeight, QLabel*& title,
+               QLabel*& first, QLabel*& second);
+
+// Marks method i in its box and shows its help in the two lines.
+void showMethodHelp(MethodBox* box, int i, const MethodHelp& help, QLabel* first, QLabel* second);
+
+// The program's picture between the two panels.
+QLabel* programPicture(QWidget* parent);
 
 } // namespace tavo

@@ -27,7 +27,6 @@ const QColor teal(0, 128, 128);
 const QColor cyan(0, 255, 255);
 const QColor yellow(255, 255, 0);
 
-// Positions in twips, as the window is laid out.
 // A caption whose "&" marks the letter of a command: shown underlined, without the "&".
 QString shownCaption(const QString& caption)
 {
@@ -41,20 +40,6 @@ QString shownCaption(const QString& caption)
         }
     }
     return html;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* created = new QLabel(caption, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    return created;
-}
-
-QFont boldFont()
-{
-    QFont font;
-    font.setBold(true);
-    return font;
 }
 
 QPixmap programIcon(const QSize& size)
@@ -81,9 +66,7 @@ NumPref::NumPref(MDITavo& mainWindow)
 
 void NumPref::createControls()
 {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    setColours(Panel1, Qt::white, Qt::black);
+    Panel1 = panel(this, "Panel1", Qt::black, Qt::white);
     place(Panel1, 120, 120, 2880, 5550);
 
     // Three steps, one under the other, each a title over its instruction.
@@ -105,11 +88,11 @@ void NumPref::createControls()
     };
     const int stepTop[] = {120, 1980, 3780};
     for (int s = 0; s < 3; ++s) {
-        QLabel* title = label(Panel1, steps[s].titleName, QString::fromUtf8(steps[s].titleText));
+        QLabel* title = label(Panel1, steps[s].titleName, QString::fromUtf8(steps[s].titleText),
+                              120, stepTop[s], 2640, 480);
         title->setFont(boldFont());
         setColours(title, yellow);
         title->setWordWrap(true);
-        place(title, 120, stepTop[s], 2640, 480);
         *steps[s].title = title;
 
         // The caption stays the label's own; the user sees its command letter underlined.
@@ -124,20 +107,13 @@ void NumPref::createControls()
         place(text, 120, stepTop[s] + 540, 2640, 1080);
         *steps[s].text = text;
     }
-    Line1 = new QFrame(Panel1);
-    Line2 = new QFrame(Panel1);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line2->setObjectName(QStringLiteral("Line2"));
-    for (QFrame* line : {Line1, Line2}) {
-        line->setFrameShape(QFrame::NoFrame);
-        setColours(line, cyan, cyan);
-    }
+    Line1 = line(Panel1, "Line1", cyan);
+    Line2 = line(Panel1, "Line2", cyan);
     place(Line1, 120, 1800, 2640, 15);
     place(Line2, 120, 3600, 2640, 15);
 
-    Label1 = label(this, "Label1", QStringLiteral("Mes tirages préférés"));
+    Label1 = label(this, "Label1", QStringLiteral("Mes tirages préférés"), 3120, 120, 4440, 255);
     Label1->setFont(boldFont());
-    place(Label1, 3120, 120, 4440, 255);
 
     Grille = new Grid(this);
     Grille->setObjectName(QStringLiteral("Grille"));
@@ -149,50 +125,36 @@ void NumPref::createControls()
     place(Grille, 3120, 420, 4440, 5250);
     connect(Grille, &Grid::rowClicked, this, &NumPref::Grille_Click);
 
-    Label4 = label(this, "Label4", QStringLiteral("Numéros"));
+    Label4 = label(this, "Label4", QStringLiteral("Numéros"), 7650, 120, 3495, 255);
     Label4->setFont(boldFont());
-    place(Label4, 7650, 120, 3495, 255);
 
     Toolbar1 = new NumberPicker(49, false, TileSet::NumPref, this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->move(twips(7650), twips(420));
 
-    Label2 = label(this, "Label2", QStringLiteral("Numéro Chance"));
+    Label2 = label(this, "Label2", QStringLiteral("Numéro Chance"), 7650, 2190, 1755, 255);
     Label2->setFont(boldFont());
-    place(Label2, 7650, 2190, 1755, 255);
 
     Toolbar2 = new NumberPicker(10, false, TileSet::NumPref, this);
     Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
     Toolbar2->setPickerWidth(1755);
     Toolbar2->move(twips(7650), twips(2490));
 
-    Image6 = new QLabel(this);
-    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6 = label(this, "Image6", QString(), 9900, 2190, 1020, 1020);
     Image6->setScaledContents(true);
-    place(Image6, 9900, 2190, 1020, 1020);
     Image6->setPixmap(programIcon(Image6->size() * devicePixelRatioF()));
 
     // The slots lie beyond the right edge and are never seen.
     for (int i = 0; i < 6; ++i) {
-        Label3[i] = new QLabel(this);
-        Label3[i]->setObjectName(QStringLiteral("Label3(%1)").arg(i));
-        place(Label3[i], 11400, 120 + i * 300, 600, 255);
+        Label3[i] = label(this, QStringLiteral("Label3(%1)").arg(i), QString(), 11400,
+                          120 + i * 300, 600, 255);
         Label3[i]->hide();
     }
 
-    const auto button = [this](const char* name, const QString& caption) {
-        auto* created = new QPushButton(caption, this);
-        created->setObjectName(QString::fromLatin1(name));
-        return created;
-    };
-    Saisir = button("Saisir", QStringLiteral("&Saisir"));
-    Supprime = button("Supprime", QStringLiteral("S&upprimer"));
-    Compare = button("Compare", QStringLiteral("&Comparer"));
-    Retour = button("Retour", QStringLiteral("<<  &Retour"));
-    place(Saisir, 7650, 3480, 1665, 435);
-    place(Supprime, 9480, 3480, 1665, 435);
-    place(Compare, 7650, 4080, 1665, 435);
-    place(Retour, 9480, 5235, 1665, 435);
+    Saisir = button(this, "Saisir", QStringLiteral("&Saisir"), 7650, 3480, 1665, 435);
+    Supprime = button(this, "Supprime", QStringLiteral("S&upprimer"), 9480, 3480, 1665, 435);
+    Compare = button(this, "Compare", QStringLiteral("&Comparer"), 7650, 4080, 1665, 435);
+    Retour = button(this, "Retour", QStringLiteral("<<  &Retour"), 9480, 5235, 1665, 435);
     Saisir->setEnabled(false);
     Supprime->setEnabled(false);
 

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/textforms.h"
 #include "statistics/groupsearch.h"
+#include "statistics/pickerparts.h"
 #include "widgets/controls.h"
 #include "widgets/messages.h"
 #include "widgets/NumberPicker.h"
@@ -14,7 +15,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -22,41 +22,7 @@ namespace tavo {
 
 namespace {
 
-const QColor black(0, 0, 0);
-const QColor red(255, 0, 0);
-const QColor green(0, 255, 0);
 const QColor panelGreen(0, 128, 0);
-const QColor white(255, 255, 255);
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* created = new QLabel(text, parent);
-    created->setObjectName(name);
-    return created;
-}
-
-QLabel* valueLabel(QWidget* parent, const char* name)
-{
-    QLabel* created = label(parent, name, QString());
-    created->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    created->setAlignment(Qt::AlignCenter);
-    setColours(created, black, white);
-    return created;
-}
-
-QFont boldFont()
-{
-    QFont font;
-    font.setBold(true);
-    return font;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* created = new QPushButton(caption, parent);
-    created->setObjectName(name);
-    return created;
-}
 
 } // namespace
 
@@ -71,87 +37,53 @@ TirGrou::TirGrou(MDITavo& main)
 
 void TirGrou::createControls()
 {
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName("Picture1");
-    setColours(Picture1, white, black);
-    place(Picture1, 120, 120, 8160, 1200);
-    Label1 = label(Picture1, "Label1", "1");
-    Label4 = label(Picture1, "Label4", "2");
-    for (QLabel* digit : {Label1, Label4}) {
-        digit->setFont(boldFont());
-        setColours(digit, red);
-    }
-    Label2 = label(Picture1, "Label2", QStringLiteral("Sélectionnez les numéros (5 maxi)"));
-    Label7 = label(Picture1, "Label7", QStringLiteral("... et cliquez sur Recherche"));
-    for (QLabel* step : {Label2, Label7})
-        setColours(step, green);
+    Picture1 =
+        stepsPanel(this, 8160, 1200, 360, 5000, QStringLiteral("Sélectionnez les numéros (5 maxi)"),
+                   QStringLiteral("... et cliquez sur Recherche"), Label1, Label2, Label4, Label7);
     Label14 = label(Picture1, "Label14",
                     QStringLiteral("Nota.-   Les sorties groupées de jusqu'à 5 numéros, ne "
-                                   "tiennent pas compte du numéro de la chance"));
+                                   "tiennent pas compte du numéro de la chance"),
+                    120, 680, 7900, 480);
     Label14->setWordWrap(true);
-    setColours(Label14, white);
-    place(Label1, 120, 60, 240, 300);
-    place(Label2, 420, 60, 5000, 300);
-    place(Label4, 120, 360, 240, 300);
-    place(Label7, 420, 360, 5000, 300);
-    place(Label14, 120, 680, 7900, 480);
+    setColours(Label14, Qt::white);
 
-    Toolbar1 = new NumberPicker(49, true, TileSet::Standard, this);
-    Toolbar1->setObjectName("Toolbar1");
-    Toolbar1->move(twips(120), twips(1440));
-    m_cycle = new SelectionCycle(*Toolbar1, m_selection, Refusal::BeforeImage);
+    Toolbar1 = selectionPicker(this, 1440, m_selection, m_cycle);
     connect(m_cycle, &SelectionCycle::selectionChanged, this, &TirGrou::Toolbar1_ButtonClick);
     connect(m_cycle, &SelectionCycle::aboutRequested, this, [this] { Propos::showModal(&m_main); });
 
-    Recherche = button(this, "Recherche", QStringLiteral("&Recherche"));
-    Efface = button(this, "Efface", QStringLiteral("&Efface la sélection"));
-    Quitter = button(this, "Quitter", QStringLiteral("<<  &Retour"));
-    place(Recherche, 120, 3300, 3495, 420);
-    place(Efface, 120, 3840, 3495, 420);
-    place(Quitter, 120, 5400, 1800, 420);
+    Recherche = button(this, "Recherche", QStringLiteral("&Recherche"), 120, 3300, 3495, 420);
+    Efface = button(this, "Efface", QStringLiteral("&Efface la sélection"), 120, 3840, 3495, 420);
+    Quitter = button(this, "Quitter", QStringLiteral("<<  &Retour"), 120, 5400, 1800, 420);
     connect(Recherche, &QPushButton::clicked, this, &TirGrou::Recherche_Click);
     connect(Efface, &QPushButton::clicked, this, &TirGrou::Efface_Click);
     connect(Quitter, &QPushButton::clicked, this, &TirGrou::Quitter_Click);
 
-    Picture2 = new QFrame(this);
-    Picture2->setObjectName("Picture2");
-    setColours(Picture2, white, panelGreen);
+    Picture2 = panel(this, "Picture2", panelGreen, Qt::white);
     place(Picture2, 3840, 1440, 4440, 4380);
-    Label5 = label(Picture2, "Label5", QStringLiteral("Dates des Tirages"));
+    Label5 = label(Picture2, "Label5", QStringLiteral("Dates des Tirages"), 120, 90, 2400, 300);
     QFont underlined = boldFont();
     underlined.setUnderline(true);
     Label5->setFont(underlined);
     Liste = new QListWidget(Picture2);
     Liste->setObjectName("Liste");
-    Label6 = label(Picture2, "Label6", QStringLiteral("NbTirages "));
+    place(Liste, 120, 420, 2400, 3000);
+    Label6 = label(Picture2, "Label6", QStringLiteral("NbTirages "), 2700, 420, 1560, 300);
     Label9 = valueLabel(Picture2, "Label9");
-    Label10 = label(Picture2, "Label10", QStringLiteral("Réussites"));
+    place(Label9, 2700, 720, 1380, 330);
+    Label10 = label(Picture2, "Label10", QStringLiteral("Réussites"), 2700, 1200, 1560, 300);
     Label8 = valueLabel(Picture2, "Label8");
+    place(Label8, 2700, 1500, 1380, 330);
     Label12 = valueLabel(Picture2, "Label12");
-    Label11 = label(Picture2, "Label11", QStringLiteral("%"));
-    Label13 = label(Picture2, "Label13", QString());
+    place(Label12, 2700, 1980, 1080, 330);
+    Label11 = label(Picture2, "Label11", QStringLiteral("%"), 3840, 1980, 300, 330);
+    Label13 = label(Picture2, "Label13", QString(), 120, 3600, 4200, 330);
     Label13->setAlignment(Qt::AlignCenter);
     Label13->setFont(boldFont());
-    place(Label5, 120, 90, 2400, 300);
-    place(Liste, 120, 420, 2400, 3000);
-    place(Label6, 2700, 420, 1560, 300);
-    place(Label9, 2700, 720, 1380, 330);
-    place(Label10, 2700, 1200, 1560, 300);
-    place(Label8, 2700, 1500, 1380, 330);
-    place(Label12, 2700, 1980, 1080, 330);
-    place(Label11, 3840, 1980, 300, 330);
-    place(Label13, 120, 3600, 4200, 330);
     Picture2->hide();
     // Any press in the list counts, also one on the blank area below the dates.
     Liste->viewport()->installEventFilter(this);
 
-    // The slots lie out of sight: the picks show on the buttons only.
-    QWidget* unseen = unseenSlotHolder(this);
-    for (int i = 0; i < int(Label3.size()); ++i) {
-        Label3[i] = new QLabel(QStringLiteral("0"), unseen);
-        Label3[i]->setObjectName(QStringLiteral("Label3(%1)").arg(i));
-        place(Label3[i], 120 + i * 600, 6300, 500, 300);
-    }
+    unseenSlots(this, Label3, "Label3", QStringLiteral("0"), 6300);
 }
 
 void TirGrou::Toolbar1_ButtonClick(int)
@@ -250,10 +182,7 @@ void TirGrou::Efface_Click()
 void TirGrou::Quitter_Click()
 {
     m_main.module().ListerDates = 0;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    closeWorkingWindow(this);
 }
 
 } // namespace tavo
