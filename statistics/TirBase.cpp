@@ -1,3 +1,4 @@
+// The history view; see TirBase.h.
 #include "statistics/TirBase.h"
 
 #include "app/MDITavo.h"
@@ -7,6 +8,7 @@
 #include "statistics/historyview.h"
 #include "statistics/ratechart.h"
 #include "widgets/background.h"
+#include "widgets/controls.h"
 #include "widgets/Grid.h"
 #include "widgets/messages.h"
 #include "widgets/twips.h"
@@ -33,33 +35,12 @@ constexpr int heightChartOpen = 9300;
 
 const QString rateListTitles = QStringLiteral(" Numéro | Sorties|   %  ");
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top)
+// Sets a title above its list, over two lines when the list is narrower than the words.
+void putAbove(QLabel* title, const QWidget* list)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->move(twips(left), twips(top));
-    l->adjustSize();
-    return l;
-}
-
-// The title above a list, over two lines when the list is narrower than the words.
-QLabel* title(QWidget* parent, const char* name, const QString& text, QWidget* list)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    l->setGeometry(list->x(), list->y() - twips(480), list->width(), twips(465));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
-                    int width, int height)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    return b;
+    title->setWordWrap(true);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    title->setGeometry(list->x(), list->y() - twips(480), list->width(), twips(465));
 }
 
 // The lists use a smaller type than the labels, so that the four fit across the window.
@@ -74,8 +55,7 @@ Grid* grid(QWidget* parent, const char* name, const QString& format, int rows,
 {
     auto* g = new Grid(parent);
     g->setObjectName(name);
-    QFont font = g->font();
-    font.setPointSizeF(listPointSize);
+    const QFont font = pointFont(listPointSize);
     g->setFont(font);
     g->horizontalHeader()->setFont(font);
     g->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
@@ -158,14 +138,17 @@ TirBase::TirBase(MDITavo& main)
                       QStringLiteral("|  1 |  2 |  3 |  4 |  5 | Chance"),
                   1, historySamples(), Liste4->geometry().right() + 1 + gap, top, height, true);
 
-    Label1 = title(this, "Label1", "Numéros par ordre croissant", Liste1);
-    Label5 = title(this, "Label5", "Numéros taux de Reusite", Liste2);
-    Label2 = title(this, "Label2", "Numéro Chance", Liste4);
-    Label3 = label(this, "Label3", QString(), 0, 0);
+    Label1 = label(this, "Label1", "Numéros par ordre croissant");
+    putAbove(Label1, Liste1);
+    Label5 = label(this, "Label5", "Numéros taux de Reusite");
+    putAbove(Label5, Liste2);
+    Label2 = label(this, "Label2", "Numéro Chance");
+    putAbove(Label2, Liste4);
+    Label3 = label(this, "Label3");
     Label3->move(Liste3->x(), Liste3->y() - twips(300));
+    Label3->adjustSize();
 
-    Image6 = new QLabel(this);
-    Image6->setObjectName("Image6");
+    Image6 = label(this, "Image6");
     const int icon = twips(615);
     Image6->setGeometry(Liste4->x() + (Liste4->width() - icon) / 2,
                         Liste4->geometry().bottom() + 1 + twips(240), icon, icon);
@@ -177,23 +160,16 @@ TirBase::TirBase(MDITavo& main)
     Quitter =
         button(this, "Quitter", "<<  &Retour au menu", clientWidth - 120 - 2280, 4080, 2280, 375);
 
-    Label4 = new QLabel(this);
-    Label4->setObjectName("Label4");
+    Label4 = label(this, "Label4", QString(), 240, 4620, 8535, 300);
     Label4->setAlignment(Qt::AlignCenter);
-    Label4->setGeometry(twips(240), twips(4620), twips(8535), twips(300));
 
     Picture1 = new ChartPicture(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(twips(240), twips(5040), twips(8535), twips(3495));
+    place(Picture1, 240, 5040, 8535, 3495);
 
-    Picture2 = new QFrame(this);
-    Picture2->setObjectName("Picture2");
-    Picture2->setGeometry(twips(240 + 8535 + 120), twips(5040), twips(1500), twips(3495));
+    Picture2 = panel(this, "Picture2", QColor(0, 0, 255));
+    place(Picture2, 240 + 8535 + 120, 5040, 1500, 3495);
     Picture2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Picture2->setAutoFillBackground(true);
-    QPalette blue = Picture2->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    Picture2->setPalette(blue);
     Plus = button(Picture2, "Plus", "+", 375, 960, 750, 495);
     Moins = button(Picture2, "Moins", "-", 375, 2040, 750, 495);
 
@@ -281,10 +257,7 @@ void TirBase::Form_Load()
 
 void TirBase::Quitter_Click()
 {
-    if (QWidget* frame = parentWidget())
-        frame->close();
-    else
-        close();
+    closeWorkingWindow(this);
 }
 
 void TirBase::GraphiquePlus_Click()

@@ -1,8 +1,10 @@
+// The grouped-draws window; see TirVerif.h.
 #include "statistics/TirVerif.h"
 
 #include "app/MDITavo.h"
 #include "core/textforms.h"
 #include "statistics/reportprinter.h"
+#include "widgets/controls.h"
 #include "widgets/events.h"
 #include "widgets/Grid.h"
 #include "widgets/longloop.h"
@@ -23,40 +25,24 @@ namespace tavo {
 
 namespace {
 
-template <typename W>
-W* control(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-              int height)
-{
-    QLabel* l = control<QLabel>(parent, name, left, top, width, height);
-    l->setText(text);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
-                    int width, int height)
-{
-    QPushButton* b = control<QPushButton>(parent, name, left, top, width, height);
-    b->setText(text);
-    return b;
-}
-
 // One line of the instructions: a red step digit before a green text.
 void instruction(QWidget* panel, int step, const QString& text, int top)
 {
-    QLabel* digit = label(panel, "", QString::number(step), 180, top, 240, 300);
-    digit->setObjectName(QStringLiteral("Picture1Step%1").arg(step));
+    QLabel* digit = label(panel, QStringLiteral("Picture1Step%1").arg(step), QString::number(step),
+                          180, top, 240, 300);
     digit->setStyleSheet(QStringLiteral("color: #ff2020; font-weight: bold;"));
-    QLabel* line = label(panel, "", text, 480, top, 6300, 300);
-    line->setObjectName(QStringLiteral("Picture1Text%1").arg(step));
-    line->setStyleSheet(QStringLiteral("color: #20e020;"));
+    QLabel* caption =
+        label(panel, QStringLiteral("Picture1Text%1").arg(step), text, 480, top, 6300, 300);
+    caption->setStyleSheet(QStringLiteral("color: #20e020;"));
+}
+
+// A value shown centred in a sunken panel, in the window's own colours.
+QLabel* sunkenValue(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    QLabel* value = label(parent, name, QString(), left, top, width, height);
+    value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    value->setAlignment(Qt::AlignCenter);
+    return value;
 }
 
 } // namespace
@@ -73,40 +59,43 @@ TirVerif::TirVerif(MDITavo& main)
 
 void TirVerif::createControls()
 {
-    Picture1 = control<QWidget>(this, "Picture1", 120, 120, 6960, 1080);
-    Picture1->setAutoFillBackground(true);
-    QPalette black = Picture1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Picture1->setPalette(black);
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName("Picture1");
+    place(Picture1, 120, 120, 6960, 1080);
+    setBackground(Picture1, Qt::black);
     instruction(Picture1, 1, QStringLiteral("Sélectionnez le nombre   ( 2 à 5 )"), 90);
     instruction(Picture1, 2, QStringLiteral("puis le mode de classement ..."), 420);
     instruction(Picture1, 3, QStringLiteral("... et cliquez sur Recherche"), 750);
 
     Label2 = label(this, "Label2", QStringLiteral("Nombre de numéros"), 240, 1455, 2100, 300);
-    Text2 = control<QLineEdit>(this, "Text2", 2400, 1410, 750, 330);
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName("Text2");
+    place(Text2, 2400, 1410, 750, 330);
     Label2->setBuddy(Text2);
+
     Label1 = label(this, "Label1", QStringLiteral("Classement par"), 240, 1905, 2100, 300);
-    Combo1 = control<QComboBox>(this, "Combo1", 2400, 1860, 1500, 330);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    place(Combo1, 2400, 1860, 1500, 330);
     Label1->setBuddy(Combo1);
     Combo1->setEditable(false);
     Combo1->addItems({QStringLiteral("Numeros"), QStringLiteral("Sorties")});
     // Adding the first entry chooses it: the window opens with none chosen.
     Combo1->setCurrentIndex(-1);
-    Option1 = control<QRadioButton>(this, "Option1", 240, 2340, 1500, 300);
-    Option1->setText(QStringLiteral("Croisant"));
+
+    Option1 = new QRadioButton(QStringLiteral("Croisant"), this);
+    Option1->setObjectName("Option1");
+    place(Option1, 240, 2340, 1500, 300);
     Option1->setChecked(true);
-    Option2 = control<QRadioButton>(this, "Option2", 1800, 2340, 1800, 300);
-    Option2->setText(QStringLiteral("Decroissant"));
+    Option2 = new QRadioButton(QStringLiteral("Decroissant"), this);
+    Option2->setObjectName("Option2");
+    place(Option2, 1800, 2340, 1800, 300);
 
     Label5 = label(this, "Label5", QStringLiteral("Combinaisons possibles"), 240, 2880, 2250, 300);
-    Label7 = label(this, "Label7", QString(), 2550, 2850, 1350, 330);
-    Label6 = label(this, "Label6", QStringLiteral("Réussites"), 240, 3330, 2250, 300);
-    Label8 = label(this, "Label8", QString(), 2550, 3300, 1350, 330);
-    for (QLabel* value : {Label7, Label8}) {
-        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        value->setAlignment(Qt::AlignCenter);
-    }
+    Label7 = sunkenValue(this, "Label7", 2550, 2850, 1350, 330);
     Label5->setBuddy(Label7);
+    Label6 = label(this, "Label6", QStringLiteral("Réussites"), 240, 3330, 2250, 300);
+    Label8 = sunkenValue(this, "Label8", 2550, 3300, 1350, 330);
     Label6->setBuddy(Label8);
 
     ChercheSorties =
@@ -121,16 +110,20 @@ void TirVerif::createControls()
     ArretImpression->hide();
     Quitter = button(this, "Quitter", QStringLiteral("<<  &Retour"), 240, 5700, 1800, 420);
 
-    Image6 = control<QLabel>(this, "Image6", 2700, 5520, 960, 720);
+    Image6 = label(this, "Image6", QString(), 2700, 5520, 960, 720);
     Image6->setPixmap(QIcon(QStringLiteral(":/toolbar/grouped-draws.svg")).pixmap(48, 48));
     Image6->setAlignment(Qt::AlignCenter);
 
-    Grille = control<Grid>(this, "Grille", 4200, 1380, 2880, 4860);
+    Grille = new Grid(this);
+    Grille->setObjectName("Grille");
+    place(Grille, 4200, 1380, 2880, 4860);
     Grille->setCols(2);
     Grille->setFocusPolicy(Qt::ClickFocus);
     Grille->hide();
 
-    Gauge1 = control<QProgressBar>(this, "Gauge1", 120, 6360, 6960, 270);
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName("Gauge1");
+    place(Gauge1, 120, 6360, 6960, 270);
     Gauge1->setTextVisible(false);
 
     setTabOrder(Text2, Combo1);
@@ -387,10 +380,7 @@ void TirVerif::Quitter_Click()
 {
     if (m_loop != Loop::None)
         return;
-    if (QWidget* frame = parentWidget())
-        frame->close();
-    else
-        close();
+    closeWorkingWindow(this);
 }
 
 } // namespace tavo
