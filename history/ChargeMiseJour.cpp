@@ -14,7 +14,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,9 +47,7 @@ ChargeMiseJour::ChargeMiseJour(MDITavo& main)
     Text1->setPlainText(instructions);
     place(Text1, 120, 120, 7545, 6480);
 
-    Image6 = label(this, "Image6", QString(), 10680, 240, 615, 615);
-    Image6->setPixmap(QIcon(QStringLiteral(":/tavo.svg")).pixmap(twips(615), twips(615)));
-    Image6->setScaledContents(true);
+    Image6 = programIcon(this, "Image6", 10680, 240, 615);
 
     const QColor red(255, 0, 0);
     const QColor black(0, 0, 0);

@@ -42,10 +42,7 @@ void TirSup::createControls()
     Label3 = stepText(this, "Label3", "puis le tirage", 180, 450, 3150);
     Label6 = stepText(this, "Label6", "et cliquez sur Supprimer", 180, 780, 3150);
 
-    Image6 = label(this, "Image6");
-    Image6->setGeometry(width() - twips(615) - 12, 12, twips(615), twips(615));
-    Image6->setPixmap(QIcon(":/tavo.svg").pixmap(Image6->size()));
-    Image6->setScaledContents(true);
+    Image6 = programIcon(this, "Image6", 3780, 180, 615);
 
     Line1 = line(this, "Line1", Qt::white);
     Line1->setGeometry(0, 84, width(), 3);
