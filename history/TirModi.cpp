@@ -58,10 +58,7 @@ TirModi::TirModi(MDITavo& main)
 
 void TirModi::createControls()
 {
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName("Picture1");
-    place(Picture1, 120, 120, 5100, 5145);
-    setBackground(Picture1, Qt::black);
+    Picture1 = filledArea(this, "Picture1", Qt::black, 120, 120, 5100, 5145);
 
     Label1 = stepDigit(Picture1, "Label1", "1", 150, 90);
     Label2 = stepText(Picture1, "Label2", "Sélectionnez la date du tirage", 150, 90, 4500);
@@ -85,10 +82,7 @@ void TirModi::createControls()
     Grille = drawGrid(Picture1, 7, " N° | 1 | 2 | 3 | 4 | 5 | Chance", 630, 900);
     place(Grille, 150, 2730, 4800, 2250);
 
-    Picture2 = new QWidget(this);
-    Picture2->setObjectName("Picture2");
-    place(Picture2, 5340, 120, 3900, 3930);
-    setBackground(Picture2, teal);
+    Picture2 = filledArea(this, "Picture2", teal, 5340, 120, 3900, 3930);
     Label19 = colouredLabel(Picture2, "Label19", "Liste des numèros à modifier", Qt::white, 150, 90,
                             3600, 300, 9.75, true);
     for (int i = 0; i < 6; ++i) {

@@ -20,6 +20,16 @@ QLabel* stepText(QWidget* panel, const char* name, const QString& text, int digi
     return colouredLabel(panel, name, text, stepTextColour, digitLeft + 330, top + 30, width, 300);
 }
 
+QWidget* filledArea(QWidget* parent, const char* name, const QColor& colour, int left, int top,
+                    int width, int height)
+{
+    auto* area = new QWidget(parent);
+    area->setObjectName(name);
+    place(area, left, top, width, height);
+    setBackground(area, colour);
+    return area;
+}
+
 DateList* dateList(QWidget* parent, int left, int top, int width, int height)
 {
     auto* list = new DateList(parent);

@@ -34,6 +34,11 @@ QLabel* stepDigit(QWidget* panel, const char* name, const QString& digit, int le
 QLabel* stepText(QWidget* panel, const char* name, const QString& text, int digitLeft, int top,
                  int width);
 
+// A plain area filled with one colour and placed in twips: the ground a window lays its
+// instructions and its choices on.
+QWidget* filledArea(QWidget* parent, const char* name, const QColor& colour, int left, int top,
+                    int width, int height);
+
 // The date list of the correction and deletion windows, placed in twips: a list whose text can
 // be typed but never becomes an entry; the windows act on a chosen entry only.
 DateList* dateList(QWidget* parent, int left, int top, int width, int height);
