@@ -225,6 +225,42 @@ private slots:
         QCOMPARE(stored(m_windows->db()), before);
     }
 
+    // A database failing under the window: the user is told which step failed, and the window
+    // keeps the date it showed, ready for the delete.
+    void databaseFailuresAreReported_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("reading a date's draws")
+            << false << "Les tirages de cette date n'ont pas pu être lus.";
+        QTest::newRow("deleting the draw") << true << "Le tirage n'a pas pu être supprimé.";
+    }
+    void databaseFailuresAreReported()
+    {
+        QFETCH(bool, deleting);
+        QFETCH(QString, firstLine);
+        MessageCatcher catcher;
+        testing::chooseEntry(m_removal->Combo1, 3);
+        testing::clickRow(m_removal->Grille, 2);
+        m_windows->db().execute("ALTER TABLE Sorties RENAME TO Ailleurs");
+        if (deleting)
+            QTest::mouseClick(m_removal->MiseJour, Qt::LeftButton);
+        else
+            testing::chooseEntry(m_removal->Combo1, 1);
+        QTRY_COMPARE(catcher.messages().size(), 1);
+        QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
+        QVERIFY2(catcher.messages()[0].text.startsWith(firstLine + "\n"),
+                 qPrintable(catcher.messages()[0].text));
+        m_windows->db().execute("ALTER TABLE Ailleurs RENAME TO Sorties");
+
+        QCOMPARE(stored(m_windows->db()), m_before);
+        QCOMPARE(m_removal->Grille->rows(), 3);
+        QCOMPARE(testing::gridRow(m_removal->Grille, 2).mid(1, 6),
+                 (QStringList{"1", "2", "3", "4", "5", "1"}));
+        QVERIFY(m_removal->Grille->clicksEnabled());
+        QVERIFY(m_removal->MiseJour->isEnabled());
+    }
+
     void returnClosesTheWindow()
     {
         QTest::mouseClick(m_removal->Quitter, Qt::LeftButton);
