@@ -9,7 +9,6 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -20,7 +19,6 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
-#include <QUrl>
 
 namespace tavo {
 
@@ -211,27 +209,16 @@ void Propos::Timer1_Timer()
     showCell(m_frame);
 }
 
-void Propos::openLink(const QString& address, const QString& url, const QString& missingText)
-{
-    if (address.isEmpty()) {
-        MsgBox(this, missingText, QMessageBox::Information);
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl(url)))
-        MsgBox(this, QStringLiteral("Le lien %1 n'a pas pu être ouvert.").arg(url),
-               QMessageBox::Warning);
-}
-
 void Propos::Label1_Click()
 {
     openLink(
-        m_details.mail, QStringLiteral("mailto:") + m_details.mail,
+        this, m_details.mail.isEmpty() ? QString() : QStringLiteral("mailto:") + m_details.mail,
         QStringLiteral("Aucune adresse de courriel n'est configurée pour cette installation."));
 }
 
 void Propos::Label4_Click()
 {
-    openLink(m_details.homePage, m_details.homePage,
+    openLink(this, m_details.homePage,
              QStringLiteral("Aucune page d'accueil n'est configurée pour cette installation."));
 }
 

@@ -11,7 +11,6 @@
 #include "widgets/twips.h"
 #include "widgets/watchedhost.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -20,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QUrl>
 
 namespace tavo {
 
@@ -91,16 +89,8 @@ QString ChargeMiseJour::CommonDialog1(QWidget* parent)
 
 void ChargeMiseJour::ImportFichier_Click()
 {
-    const QString url = operatorPageUrl(m_operatorSite);
-    if (url.isEmpty()) {
-        MsgBox(this,
-               QStringLiteral("Aucun site de l'opérateur n'est configuré pour cette installation."),
-               QMessageBox::Information);
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl(url)))
-        MsgBox(this, QStringLiteral("Le lien %1 n'a pas pu être ouvert.").arg(url),
-               QMessageBox::Warning);
+    openLink(this, operatorPageUrl(m_operatorSite),
+             QStringLiteral("Aucun site de l'opérateur n'est configuré pour cette installation."));
 }
 
 namespace {
