@@ -2,6 +2,7 @@
 // the links opened with the desktop, and the boxes shown when they cannot be.
 #include "tests/dialogs.h"
 #include "tests/testmain.h"
+#include "tests/urlrecorder.h"
 #include "widgets/messages.h"
 
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 
 using namespace tavo;
 using testing::MessageCatcher;
+using testing::UrlRecorder;
 
 namespace {
 
@@ -18,15 +20,6 @@ MessageCatcher::Message shown(const QString& text, const QString& title = QStrin
     MsgBox(nullptr, text, QMessageBox::Information, title);
     return catcher.messages().value(0);
 }
-
-// Receives the links handed to the desktop.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 } // namespace
 
