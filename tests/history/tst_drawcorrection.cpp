@@ -558,21 +558,21 @@ private slots:
     {
         QFETCH(bool, saving);
         QFETCH(QString, firstLine);
-        MessageCatcher catcher;
         testing::chooseEntry(m_edit->Combo1, 3);
         testing::clickRow(m_edit->Grille, 1);
         setLabel(0, 44);
         const QStringList typed = labelTexts();
-        m_windows->db().execute("ALTER TABLE Sorties RENAME TO Ailleurs");
-        if (saving)
-            QTest::mouseClick(m_edit->MiseAJour, Qt::LeftButton);
-        else
-            testing::chooseEntry(m_edit->Combo1, 1);
-        QTRY_COMPARE(catcher.messages().size(), 1);
-        QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
-        QVERIFY2(catcher.messages()[0].text.startsWith(firstLine + "\n"),
-                 qPrintable(catcher.messages()[0].text));
-        m_windows->db().execute("ALTER TABLE Ailleurs RENAME TO Sorties");
+        testing::failureReported(
+            m_windows->db(),
+            [&] {
+                if (saving)
+                    QTest::mouseClick(m_edit->MiseAJour, Qt::LeftButton);
+                else
+                    testing::chooseEntry(m_edit->Combo1, 1);
+            },
+            firstLine);
+        if (QTest::currentTestFailed())
+            return;
 
         verifyStored(m_windows->db(), m_draws);
         QVERIFY(m_edit->Grille->isVisible());

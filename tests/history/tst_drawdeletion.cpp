@@ -239,19 +239,19 @@ private slots:
     {
         QFETCH(bool, deleting);
         QFETCH(QString, firstLine);
-        MessageCatcher catcher;
         testing::chooseEntry(m_removal->Combo1, 3);
         testing::clickRow(m_removal->Grille, 2);
-        m_windows->db().execute("ALTER TABLE Sorties RENAME TO Ailleurs");
-        if (deleting)
-            QTest::mouseClick(m_removal->MiseJour, Qt::LeftButton);
-        else
-            testing::chooseEntry(m_removal->Combo1, 1);
-        QTRY_COMPARE(catcher.messages().size(), 1);
-        QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
-        QVERIFY2(catcher.messages()[0].text.startsWith(firstLine + "\n"),
-                 qPrintable(catcher.messages()[0].text));
-        m_windows->db().execute("ALTER TABLE Ailleurs RENAME TO Sorties");
+        testing::failureReported(
+            m_windows->db(),
+            [&] {
+                if (deleting)
+                    QTest::mouseClick(m_removal->MiseJour, Qt::LeftButton);
+                else
+                    testing::chooseEntry(m_removal->Combo1, 1);
+            },
+            firstLine);
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(stored(m_windows->db()), m_before);
         QCOMPARE(m_removal->Grille->rows(), 3);
