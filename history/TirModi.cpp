@@ -138,12 +138,9 @@ bool TirModi::eventFilter(QObject* watched, QEvent* event)
 void TirModi::showLabels()
 {
     for (int i = 0; i < 6; ++i) {
-        QLabel* label = Label16[i];
-        label->setText(m_labels.text(i));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, m_labels.isMarked(i) ? markedColour : teal);
-        palette.setColor(QPalette::WindowText, m_labels.isChanged(i) ? changedText : loadedText);
-        label->setPalette(palette);
+        Label16[i]->setText(m_labels.text(i));
+        setColours(Label16[i], m_labels.isChanged(i) ? changedText : loadedText,
+                   m_labels.isMarked(i) ? markedColour : teal);
     }
 }
 
