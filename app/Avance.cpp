@@ -1,5 +1,7 @@
+// The progress window; see Avance.h.
 #include "app/Avance.h"
 
+#include "widgets/controls.h"
 #include "widgets/events.h"
 #include "widgets/pointer.h"
 #include "widgets/twips.h"
@@ -12,14 +14,12 @@ namespace tavo {
 
 Avance::Avance(QWidget* parent)
     : QFrame(parent)
-    , Label1(new QLabel(this))
+    , Label1(label(this, "Label1"))
     , Gauge1(new QProgressBar(this))
-    , Image6(new QLabel(this))
+    , Image6(label(this, "Image6"))
 {
     setObjectName("Avance");
-    Label1->setObjectName("Label1");
     Gauge1->setObjectName("Gauge1");
-    Image6->setObjectName("Image6");
 
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);

@@ -1,3 +1,4 @@
+// The main window; see MDITavo.h.
 #include "app/MDITavo.h"
 
 #include "app/Avance.h"
@@ -8,6 +9,7 @@
 #include "database/rebuild.h"
 #include "database/startup.h"
 #include "widgets/background.h"
+#include "widgets/controls.h"
 #include "widgets/events.h"
 #include "widgets/messages.h"
 #include "widgets/nestedloops.h"
@@ -211,8 +213,7 @@ void MDITavo::createStatusBar()
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i) {
-        m_panels[i] = new QLabel(StatusBar1);
-        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        m_panels[i] = label(StatusBar1, QStringLiteral("Panel%1").arg(i + 1));
         m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusBar1->addWidget(m_panels[i], 1);
     }

@@ -1,3 +1,4 @@
+// The About window; see Propos.h.
 #include "app/Propos.h"
 
 #include "tavo_settings.h"
@@ -8,7 +9,6 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -19,7 +19,6 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
-#include <QUrl>
 
 namespace tavo {
 
@@ -42,16 +41,6 @@ QPixmap renderSvg(const QString& path, const QSize& size)
     return pixmap;
 }
 
-QFont textFont(bool bold = false, bool italic = false, bool underline = false)
-{
-    QFont font;
-    font.setPointSizeF(9.75);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
-}
-
 // A decorative script where one is installed, else an italic serif.
 QFont titleFont()
 {
@@ -70,14 +59,6 @@ QCursor linkCursor()
     return QCursor(renderSvg(QStringLiteral(":/link-cursor.svg"), QSize(32, 32)), 10, 1);
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-// Positions in twips, as the window was laid out.
 } // namespace
 
 AboutDetails AboutDetails::fromSettings()
@@ -126,77 +107,57 @@ void Propos::createControls()
 {
     const QCursor pointer = linkCursor();
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = label(this, "Picture1", QString(), 120, 120, 615, 615);
     Picture1->setScaledContents(true);
-    place(Picture1, 120, 120, 615, 615);
 
-    Label12 = new QLabel(QStringLiteral("Jeu du Tavo"), this);
-    Label12->setObjectName(QStringLiteral("Label12"));
+    Label12 = label(this, "Label12", "Jeu du Tavo", 840, 0, 6150, 960);
     Label12->setFont(titleFont());
-    setTextColour(Label12, red);
-    place(Label12, 840, 0, 6150, 960);
+    setColours(Label12, red);
 
-    Image6 = new QLabel(this);
-    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6 = label(this, "Image6", QString(), 7080, 420, 615, 615);
     Image6->setPixmap(renderSvg(QStringLiteral(":/tavo.svg"), QSize(twips(615), twips(615))));
-    place(Image6, 7080, 420, 615, 615);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(textFont(true, true));
+    Label2 = colouredLabel(this, "Label2", QString(), red, 6075, 60, 1710, 300, 9.75, true);
+    QFont version = Label2->font();
+    version.setItalic(true);
+    Label2->setFont(version);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColour(Label2, red);
-    place(Label2, 6075, 60, 1710, 300);
 
-    Image4 = new QLabel(this);
-    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4 = label(this, "Image4", QString(), 180, 1200, 1815, 1815);
     Image4->setPixmap(
         renderSvg(QStringLiteral(":/about-decoration.svg"), QSize(twips(1815), twips(1815))));
     Image4->setToolTip(QStringLiteral("Bonne chance !"));
-    place(Image4, 180, 1200, 1815, 1815);
 
-    Label10 = new QLabel(QStringLiteral("Ecrit et mis au point par"), this);
-    Label10->setObjectName(QStringLiteral("Label10"));
-    Label10->setFont(textFont());
-    place(Label10, 2250, 1140, 2400, 270);
+    Label10 = label(this, "Label10", "Ecrit et mis au point par", 2250, 1140, 2400, 270);
+    Label10->setFont(pointFont(9.75));
     Label10->adjustSize();
 
-    Label13 = new QLabel(m_details.authorName, this);
-    Label13->setObjectName(QStringLiteral("Label13"));
-    Label13->setFont(textFont());
+    Label13 = label(this, "Label13", m_details.authorName);
+    Label13->setFont(pointFont(9.75));
     Label13->setGeometry(Label10->geometry().right() + 6, Label10->y(),
                          twips(7785) - 6 - Label10->geometry().right(), Label10->height());
 
     // The small pictures sit left of the contact lines they stand for.
-    const auto picture = [this](QLabel*& label, const char* name, const char* path, int top) {
-        label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setPixmap(renderSvg(QString::fromLatin1(path), QSize(32, 32)));
-        place(label, 2250, top, 480, 480);
-    };
-    picture(Image5, "Image5", ":/contact/address.svg", 1500);
-    picture(Image3, "Image3", ":/contact/phone.svg", 2280);
-    picture(Image2, "Image2", ":/contact/mail.svg", 2820);
-    picture(Image1, "Image1", ":/contact/home-page.svg", 3360);
+    const QSize pictureSize(32, 32);
+    Image5 = label(this, "Image5", QString(), 2250, 1500, 480, 480);
+    Image5->setPixmap(renderSvg(QStringLiteral(":/contact/address.svg"), pictureSize));
+    Image3 = label(this, "Image3", QString(), 2250, 2280, 480, 480);
+    Image3->setPixmap(renderSvg(QStringLiteral(":/contact/phone.svg"), pictureSize));
+    Image2 = label(this, "Image2", QString(), 2250, 2820, 480, 480);
+    Image2->setPixmap(renderSvg(QStringLiteral(":/contact/mail.svg"), pictureSize));
+    Image1 = label(this, "Image1", QString(), 2250, 3360, 480, 480);
+    Image1->setPixmap(renderSvg(QStringLiteral(":/contact/home-page.svg"), pictureSize));
 
-    const auto contact = [this](QLabel*& label, const char* name, const QString& text, int top) {
-        label = new QLabel(text, this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setFont(textFont());
-        setTextColour(label, darkBlue);
-        place(label, 2850, top, 4800, 240);
-    };
-    contact(Label5, "Label5", m_details.address1, 1470);
-    contact(Label6, "Label6", m_details.address2, 1710);
-    contact(Label7, "Label7", m_details.address3, 1950);
-    contact(Label3, "Label3", m_details.phone, 2385);
-    contact(Label1, "Label1", QStringLiteral("Envoyer un courriel"), 2925);
-    contact(Label4, "Label4", m_details.homePageName, 3465);
+    Label5 = colouredLabel(this, "Label5", m_details.address1, darkBlue, 2850, 1470, 4800, 240);
+    Label6 = colouredLabel(this, "Label6", m_details.address2, darkBlue, 2850, 1710, 4800, 240);
+    Label7 = colouredLabel(this, "Label7", m_details.address3, darkBlue, 2850, 1950, 4800, 240);
+    Label3 = colouredLabel(this, "Label3", m_details.phone, darkBlue, 2850, 2385, 4800, 240);
+    Label1 = colouredLabel(this, "Label1", "Envoyer un courriel", darkBlue, 2850, 2925, 4800, 240);
+    Label4 = colouredLabel(this, "Label4", m_details.homePageName, darkBlue, 2850, 3465, 4800, 240);
 
-    Label1->setFont(textFont(false, false, true));
+    underline(Label1);
     Label1->setToolTip(QStringLiteral("Envoyer un courriel à l'auteur"));
-    Label4->setFont(textFont(false, false, true));
+    underline(Label4);
     Label4->setToolTip(QStringLiteral("Cliquez sur ici pour lancer votre navigateur"));
     // The pointer and the clicks cover the text only, not the blank beyond it.
     for (QLabel* link : {Label3, Label1, Label4}) {
@@ -211,11 +172,9 @@ void Propos::createControls()
     Timer1->setInterval(50);
     connect(Timer1, &QTimer::timeout, this, &Propos::Timer1_Timer);
 
-    Ok = new QPushButton(QStringLiteral("&Ok"), this);
-    Ok->setObjectName(QStringLiteral("Ok"));
-    Ok->setFont(textFont(true));
+    Ok = button(this, "Ok", "&Ok", 6375, 3930, 1320, 420);
+    Ok->setFont(boldFont(9.75));
     Ok->setDefault(true);
-    place(Ok, 6375, 3930, 1320, 420);
     connect(Ok, &QPushButton::clicked, this, &Propos::Ok_Click);
 }
 
@@ -250,27 +209,16 @@ void Propos::Timer1_Timer()
     showCell(m_frame);
 }
 
-void Propos::openLink(const QString& address, const QString& url, const QString& missingText)
-{
-    if (address.isEmpty()) {
-        MsgBox(this, missingText, QMessageBox::Information);
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl(url)))
-        MsgBox(this, QStringLiteral("Le lien %1 n'a pas pu être ouvert.").arg(url),
-               QMessageBox::Warning);
-}
-
 void Propos::Label1_Click()
 {
     openLink(
-        m_details.mail, QStringLiteral("mailto:") + m_details.mail,
+        this, m_details.mail.isEmpty() ? QString() : QStringLiteral("mailto:") + m_details.mail,
         QStringLiteral("Aucune adresse de courriel n'est configurée pour cette installation."));
 }
 
 void Propos::Label4_Click()
 {
-    openLink(m_details.homePage, m_details.homePage,
+    openLink(this, m_details.homePage,
              QStringLiteral("Aucune page d'accueil n'est configurée pour cette installation."));
 }
 

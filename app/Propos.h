@@ -61,7 +61,6 @@ private:
 
     void createControls();
     void showCell(int cell);
-    void openLink(const QString& address, const QString& url, const QString& missingText);
     void Label1_Click();
     void Label4_Click();
     void Ok_Click();

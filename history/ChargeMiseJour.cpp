@@ -1,3 +1,4 @@
+// The import window; see ChargeMiseJour.h.
 #include "history/ChargeMiseJour.h"
 
 #include "app/MDITavo.h"
@@ -10,36 +11,16 @@
 #include "widgets/twips.h"
 #include "widgets/watchedhost.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QUrl>
 
 namespace tavo {
-
-namespace {
-
-// Positions in twips, as the window was laid out.
-QFrame* line(QWidget* parent, const char* name, const QColor& colour)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, colour);
-    frame->setPalette(palette);
-    return frame;
-}
-
-} // namespace
 
 ChargeMiseJour::ChargeMiseJour(MDITavo& main)
     : m_main(main)
@@ -64,11 +45,7 @@ ChargeMiseJour::ChargeMiseJour(MDITavo& main)
     Text1->setPlainText(instructions);
     place(Text1, 120, 120, 7545, 6480);
 
-    Image6 = new QLabel(this);
-    Image6->setObjectName(QStringLiteral("Image6"));
-    Image6->setPixmap(QIcon(QStringLiteral(":/tavo.svg")).pixmap(twips(615), twips(615)));
-    Image6->setScaledContents(true);
-    place(Image6, 10680, 240, 615, 615);
+    Image6 = programIcon(this, "Image6", 10680, 240, 615);
 
     const QColor red(255, 0, 0);
     const QColor black(0, 0, 0);
@@ -83,17 +60,11 @@ ChargeMiseJour::ChargeMiseJour(MDITavo& main)
     Line[2]->setGeometry(left, top, 5, bottom - top + 5);
     Line[3]->setGeometry(right, top, 5, bottom - top + 5);
 
-    ImportFichier = new QPushButton(QStringLiteral("Importer le fichier d'internet"), this);
-    ImportFichier->setObjectName(QStringLiteral("ImportFichier"));
-    place(ImportFichier, 7935, 1800, 3255, 555);
-
-    Cmd_Importation = new QPushButton(QStringLiteral("Mise à jour de la base de données"), this);
-    Cmd_Importation->setObjectName(QStringLiteral("Cmd_Importation"));
-    place(Cmd_Importation, 7935, 2640, 3255, 555);
-
-    Quitter = new QPushButton(QStringLiteral("<< Retour"), this);
-    Quitter->setObjectName(QStringLiteral("Quitter"));
-    place(Quitter, 9600, 5940, 1620, 495);
+    ImportFichier =
+        button(this, "ImportFichier", "Importer le fichier d'internet", 7935, 1800, 3255, 555);
+    Cmd_Importation =
+        button(this, "Cmd_Importation", "Mise à jour de la base de données", 7935, 2640, 3255, 555);
+    Quitter = button(this, "Quitter", "<< Retour", 9600, 5940, 1620, 495);
 
     // The import button comes first in the tab order and has the focus when the window opens.
     setTabOrder(Cmd_Importation, ImportFichier);
@@ -118,16 +89,8 @@ QString ChargeMiseJour::CommonDialog1(QWidget* parent)
 
 void ChargeMiseJour::ImportFichier_Click()
 {
-    const QString url = operatorPageUrl(m_operatorSite);
-    if (url.isEmpty()) {
-        MsgBox(this,
-               QStringLiteral("Aucun site de l'opérateur n'est configuré pour cette installation."),
-               QMessageBox::Information);
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl(url)))
-        MsgBox(this, QStringLiteral("Le lien %1 n'a pas pu être ouvert.").arg(url),
-               QMessageBox::Warning);
+    openLink(this, operatorPageUrl(m_operatorSite),
+             QStringLiteral("Aucun site de l'opérateur n'est configuré pour cette installation."));
 }
 
 namespace {
@@ -206,10 +169,7 @@ void ChargeMiseJour::Cmd_Importation_Click()
 
 void ChargeMiseJour::Quitter_Click()
 {
-    if (QWidget* frame = parentWidget())
-        frame->close();
-    else
-        close();
+    closeWorkingWindow(this);
 }
 
 void ChargeMiseJour::setButtonsEnabled(bool enabled)

@@ -6,6 +6,7 @@
 #include "database/drawdates.h"
 #include "history/windowparts.h"
 #include "widgets/background.h"
+#include "widgets/controls.h"
 #include "widgets/datelist.h"
 #include "widgets/Grid.h"
 #include "widgets/NumberPicker.h"
@@ -57,61 +58,42 @@ TirModi::TirModi(MDITavo& main)
 
 void TirModi::createControls()
 {
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(8, 8, 340, 343);
-    fillWith(Picture1, Qt::black);
+    Picture1 = filledArea(this, "Picture1", Qt::black, 120, 120, 5100, 5145);
 
-    const auto step = [this](const char* name, const QString& digit, int y) {
-        return makeLabel(Picture1, name, digit, stepDigitColour, QRect(10, y, 18, 22), 12, true);
-    };
-    const auto text = [this](const char* name, const QString& caption, int y, int height = 20) {
-        return makeLabel(Picture1, name, caption, stepTextColour, QRect(32, y + 2, 300, height));
-    };
-    Label1 = step("Label1", "1", 6);
-    Label2 = text("Label2", "Sélectionnez la date du tirage", 6);
-    Label4 = step("Label4", "2", 28);
-    Label3 = text("Label3", "puis le tirage", 28);
-    Label5 = step("Label5", "3", 50);
-    Label6 = text("Label6", "Modifiez les numéros ...", 50);
-    Label17 = step("Label17", "4", 72);
-    Label18 =
-        text("Label18", "Cliquez sur le numèro à modifier, puis sur le nouveau numèro ...", 72, 36);
+    Label1 = stepDigit(Picture1, "Label1", "1", 150, 90);
+    Label2 = stepText(Picture1, "Label2", "Sélectionnez la date du tirage", 150, 90, 4500);
+    Label4 = stepDigit(Picture1, "Label4", "2", 150, 420);
+    Label3 = stepText(Picture1, "Label3", "puis le tirage", 150, 420, 4500);
+    Label5 = stepDigit(Picture1, "Label5", "3", 150, 750);
+    Label6 = stepText(Picture1, "Label6", "Modifiez les numéros ...", 150, 750, 4500);
+    Label17 = stepDigit(Picture1, "Label17", "4", 150, 1080);
+    Label18 = colouredLabel(Picture1, "Label18",
+                            "Cliquez sur le numèro à modifier, puis sur le nouveau numèro ...",
+                            stepTextColour, 480, 1110, 4500, 540);
     Label18->setWordWrap(true);
     Label18->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label8 = step("Label8", "5", 112);
-    Label7 = text("Label7", "... et en suite sur Mise à Jour", 112);
+    Label8 = stepDigit(Picture1, "Label8", "5", 150, 1680);
+    Label7 = stepText(Picture1, "Label7", "... et en suite sur Mise à Jour", 150, 1680, 4500);
 
-    Label23 = makeLabel(Picture1, "Label23", "Date du Tirage", stepTextColour,
-                        QRect(10, 148, 115, 20), 9.75, true);
-    Combo1 = makeDateList(Picture1, QRect(128, 145, 202, 26));
+    Label23 = colouredLabel(Picture1, "Label23", "Date du Tirage", stepTextColour, 150, 2220, 1725,
+                            300, 9.75, true);
+    Combo1 = dateList(Picture1, 1920, 2175, 3030, 390);
 
-    Grille = new Grid(Picture1);
-    Grille->setObjectName("Grille");
-    Grille->setGeometry(10, 182, 320, 150);
-    Grille->setFormatString(" N° | 1 | 2 | 3 | 4 | 5 | Chance");
-    Grille->setFixedCols(1);
-    Grille->setRows(2);
-    for (int c = 0; c < 6; ++c)
-        Grille->setColWidth(c, 630);
-    Grille->setColWidth(6, 900);
+    Grille = drawGrid(Picture1, 7, " N° | 1 | 2 | 3 | 4 | 5 | Chance", 630, 900);
+    place(Grille, 150, 2730, 4800, 2250);
 
-    Picture2 = new QWidget(this);
-    Picture2->setObjectName("Picture2");
-    Picture2->setGeometry(356, 8, 260, 262);
-    fillWith(Picture2, teal);
-    Label19 = makeLabel(Picture2, "Label19", "Liste des numèros à modifier", Qt::white,
-                        QRect(10, 6, 240, 20), 9.75, true);
+    Picture2 = filledArea(this, "Picture2", teal, 5340, 120, 3900, 3930);
+    Label19 = colouredLabel(Picture2, "Label19", "Liste des numèros à modifier", Qt::white, 150, 90,
+                            3600, 300, 9.75, true);
     for (int i = 0; i < 6; ++i) {
-        const QString name = i < 5 ? QStringLiteral("Label%1").arg(9 + i) : "Label15";
-        titles[i] = makeLabel(Picture2, "", i < 5 ? "n°" : "Chance", Qt::white,
-                              QRect(10 + i * 40, 30, i < 5 ? 36 : 46, 18), 8.25, true);
-        titles[i]->setObjectName(name);
+        const int left = 150 + i * 600;
+        titles[i] = colouredLabel(
+            Picture2, i < 5 ? QStringLiteral("Label%1").arg(9 + i) : "Label15",
+            i < 5 ? "n°" : "Chance", Qt::white, left, 450, i < 5 ? 540 : 690, 270, 8.25, true);
         titles[i]->setAlignment(Qt::AlignCenter);
 
-        Label16[i] =
-            makeLabel(Picture2, "", "", loadedText, QRect(10 + i * 40, 50, 36, 26), 12, true);
-        Label16[i]->setObjectName(QStringLiteral("Label16(%1)").arg(i));
+        Label16[i] = colouredLabel(Picture2, QStringLiteral("Label16(%1)").arg(i), "", loadedText,
+                                   left, 750, 540, 390, 12, true);
         Label16[i]->setFrameShape(QFrame::Box);
         Label16[i]->setAlignment(Qt::AlignCenter);
         Label16[i]->setAutoFillBackground(true);
@@ -122,18 +104,12 @@ void TirModi::createControls()
     }
     Toolbar1 = new NumberPicker(49, true, TileSet::Standard, Picture2);
     Toolbar1->setObjectName("Toolbar1");
-    Toolbar1->move(13, 90);
+    Toolbar1->move(twips(195), twips(1350));
 
-    Annuler = new QPushButton("&Annuler", Picture2);
-    Annuler->setObjectName("Annuler");
-    Annuler->setGeometry(10, 216, 115, 32);
-    MiseAJour = new QPushButton("&Mise à Jour", Picture2);
-    MiseAJour->setObjectName("MiseAJour");
-    MiseAJour->setGeometry(135, 216, 115, 32);
+    Annuler = button(Picture2, "Annuler", "&Annuler", 150, 3240, 1725, 480);
+    MiseAJour = button(Picture2, "MiseAJour", "&Mise à Jour", 2025, 3240, 1725, 480);
 
-    Quitter = new QPushButton("<<  &Retour", this);
-    Quitter->setObjectName("Quitter");
-    Quitter->setGeometry(411, 296, 150, 32);
+    Quitter = button(this, "Quitter", "<<  &Retour", 6165, 4440, 2250, 480);
 }
 
 void TirModi::paintEvent(QPaintEvent*)
@@ -162,12 +138,9 @@ bool TirModi::eventFilter(QObject* watched, QEvent* event)
 void TirModi::showLabels()
 {
     for (int i = 0; i < 6; ++i) {
-        QLabel* label = Label16[i];
-        label->setText(m_labels.text(i));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, m_labels.isMarked(i) ? markedColour : teal);
-        palette.setColor(QPalette::WindowText, m_labels.isChanged(i) ? changedText : loadedText);
-        label->setPalette(palette);
+        Label16[i]->setText(m_labels.text(i));
+        setColours(Label16[i], m_labels.isChanged(i) ? changedText : loadedText,
+                   m_labels.isMarked(i) ? markedColour : teal);
     }
 }
 
@@ -180,14 +153,9 @@ void TirModi::ReinitialiseModif()
 
 void TirModi::Combo1_Click(int index)
 {
-    const QDate date = Combo1->itemData(index).toDate();
-    try {
-        m_tirageDuJour = drawsOn(*m_main.module().BaseDonnees, date);
-    } catch (const Error& error) {
-        showNotice(this, failureNotice("Les tirages de cette date n'ont pas pu être lus.", error));
+    if (!showDrawsOfEntry(this, *m_main.module().BaseDonnees, Combo1, index, Grille,
+                          m_tirageDuJour))
         return;
-    }
-    showDrawRows(Grille, m_tirageDuJour);
     // The draw that a save rewrites until a row is clicked: the last one of the date.
     Grille->setRow(Grille->rows() - 1);
     Grille->show();
@@ -210,22 +178,12 @@ void TirModi::ChangeNumero(int n)
 
 void TirModi::MiseAJour_Click()
 {
-    const int row = Grille->row();
-    QStringList current;
-    if (row >= 1 && row <= int(m_tirageDuJour.size()))
-        current = Grille->rowTexts(row).mid(1, 6);
-    EditOutcome outcome;
-    try {
-        outcome =
-            saveCorrection(*m_main.module().BaseDonnees, m_tirageDuJour, current, m_labels.texts());
-    } catch (const Error& error) {
-        showNotice(this, failureNotice("La modification n'a pas pu être enregistrée.", error));
+    const QStringList current = currentDrawTexts(Grille, m_tirageDuJour);
+    if (!historyChanged(this, "La modification n'a pas pu être enregistrée.", [&] {
+            return saveCorrection(*m_main.module().BaseDonnees, m_tirageDuJour, current,
+                                  m_labels.texts());
+        }))
         return;
-    }
-    if (!outcome.done) {
-        showNotice(this, *outcome.notice);
-        return;
-    }
     MiseAJour->setEnabled(false);
     ReinitialiseModif();
 }

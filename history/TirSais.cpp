@@ -72,10 +72,7 @@ TirSais::TirSais(MDITavo& main)
 
 void TirSais::createControls()
 {
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    place(Panel1, 120, 120, 4950, 5220);
-    setBackground(Panel1, Qt::black);
+    Panel1 = filledArea(this, "Panel1", Qt::black, 120, 120, 4950, 5220);
 
     Label1 = stepDigit(Panel1, "Label1", "1", 150, 120);
     Label2 = stepText(Panel1, "Label2", "Sélectionnez les 5 numéros", 150, 120, 4350);

@@ -42,28 +42,17 @@ void TirSup::createControls()
     Label3 = stepText(this, "Label3", "puis le tirage", 180, 450, 3150);
     Label6 = stepText(this, "Label6", "et cliquez sur Supprimer", 180, 780, 3150);
 
-    Image6 = label(this, "Image6");
-    Image6->setGeometry(width() - twips(615) - 12, 12, twips(615), twips(615));
-    Image6->setPixmap(QIcon(":/tavo.svg").pixmap(Image6->size()));
-    Image6->setScaledContents(true);
+    Image6 = programIcon(this, "Image6", 3780, 180, 615);
 
     Line1 = line(this, "Line1", Qt::white);
     Line1->setGeometry(0, 84, width(), 3);
 
     Label23 = colouredLabel(this, "Label23", "Date du Tirage", stepTextColour, 180, 1470, 3000, 300,
                             9.75, true);
-    Combo1 = makeDateList(this, QRect(12, 120, 200, 26));
+    Combo1 = dateList(this, 180, 1800, 3000, 390);
 
-    Grille = new Grid(this);
-    Grille->setObjectName("Grille");
-    Grille->setGeometry(12, 158, width() - 24, 146);
-    Grille->setCols(8);
-    Grille->setRows(2);
-    Grille->setFormatString("n° |  1 |  2 |  3 |  4 |  5 | Chance");
-    Grille->setFixedCols(1);
-    for (int c = 0; c < 6; ++c)
-        Grille->setColWidth(c, 495);
-    Grille->setColWidth(6, 795);
+    Grille = drawGrid(this, 8, "n° |  1 |  2 |  3 |  4 |  5 | Chance", 495, 795);
+    place(Grille, 180, 2370, 4215, 2190);
     Grille->setColWidth(7, 300);
     Grille->setClicksEnabled(false);
 
@@ -89,34 +78,17 @@ void TirSup::RemplitFenetre()
 
 void TirSup::Combo1_Click(int index)
 {
-    const QDate date = Combo1->itemData(index).toDate();
-    try {
-        m_tirageDuJour = drawsOn(*m_main.module().BaseDonnees, date);
-    } catch (const Error& error) {
-        showNotice(this, failureNotice("Les tirages de cette date n'ont pas pu être lus.", error));
-        return;
-    }
-    showDrawRows(Grille, m_tirageDuJour);
-    Grille->setClicksEnabled(true);
+    if (showDrawsOfEntry(this, *m_main.module().BaseDonnees, Combo1, index, Grille, m_tirageDuJour))
+        Grille->setClicksEnabled(true);
 }
 
 void TirSup::MiseJour_Click()
 {
-    const int row = Grille->row();
-    QStringList current;
-    if (row >= 1 && row <= int(m_tirageDuJour.size()))
-        current = Grille->rowTexts(row).mid(1, 6);
-    EditOutcome outcome;
-    try {
-        outcome = deleteChosen(*m_main.module().BaseDonnees, m_tirageDuJour, current);
-    } catch (const Error& error) {
-        showNotice(this, failureNotice("Le tirage n'a pas pu être supprimé.", error));
+    const QStringList current = currentDrawTexts(Grille, m_tirageDuJour);
+    if (!historyChanged(this, "Le tirage n'a pas pu être supprimé.", [&] {
+            return deleteChosen(*m_main.module().BaseDonnees, m_tirageDuJour, current);
+        }))
         return;
-    }
-    if (!outcome.done) {
-        showNotice(this, *outcome.notice);
-        return;
-    }
     Grille->setClicksEnabled(false);
     Grille->setRows(2);
     for (int c = 0; c <= 6; ++c)

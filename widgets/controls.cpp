@@ -3,6 +3,7 @@
 
 #include "widgets/twips.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPalette>
@@ -173,6 +174,14 @@ void closeWorkingWindow(QWidget* window)
         frame->close();
     else
         window->close();
+}
+
+QLabel* programIcon(QWidget* parent, const QString& name, int left, int top, int side)
+{
+    QLabel* created = label(parent, name, QString(), left, top, side, side);
+    created->setPixmap(QIcon(QStringLiteral(":/tavo.svg")).pixmap(twips(side), twips(side)));
+    created->setScaledContents(true);
+    return created;
 }
 
 } // namespace tavo

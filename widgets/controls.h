@@ -73,4 +73,7 @@ void underline(QLabel* label);
 // Closes a working window through its frame in the main window (or itself, when it has none).
 void closeWorkingWindow(QWidget* window);
 
+// The program's icon drawn at the size of a square of `side` twips, and placed in that square.
+QLabel* programIcon(QWidget* parent, const QString& name, int left, int top, int side);
+
 } // namespace tavo

@@ -2,6 +2,8 @@
 
 #include "widgets/nestedloops.h"
 
+#include <QDesktopServices>
+#include <QUrl>
 #include <QWindow>
 
 namespace tavo {
@@ -25,6 +27,17 @@ void MsgBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, const 
         box.windowHandle()->setTitle(QStringLiteral(" "));
     }
     loop.exec(box);
+}
+
+void openLink(QWidget* parent, const QString& url, const QString& missingText)
+{
+    if (url.isEmpty()) {
+        MsgBox(parent, missingText, QMessageBox::Information);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl(url)))
+        MsgBox(parent, QStringLiteral("Le lien %1 n'a pas pu être ouvert.").arg(url),
+               QMessageBox::Warning);
 }
 
 } // namespace tavo

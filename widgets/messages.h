@@ -18,4 +18,8 @@ QString shownMessageText(const QString& text);
 void MsgBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
             const QString& title = QString());
 
+// Opens a link with the desktop. With no link to open, it shows `missingText` instead; a link the
+// desktop cannot open is named in a warning.
+void openLink(QWidget* parent, const QString& url, const QString& missingText);
+
 } // namespace tavo

@@ -3,6 +3,7 @@
 #include "app/Propos.h"
 #include "tests/dialogs.h"
 #include "tests/testmain.h"
+#include "tests/urlrecorder.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <memory>
 
 using namespace tavo;
+using testing::UrlRecorder;
 
 namespace {
 
@@ -34,15 +36,6 @@ void clickOk(Propos* propos)
 }
 
 } // namespace
-
-// Receives the links the window asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class TestPropos : public QObject {
     Q_OBJECT

@@ -4,9 +4,10 @@
 
 #include "app/MDITavo.h"
 #include "app/Propos.h"
-#include "program/windows.h"
 #include "database/draws.h"
 #include "database/groups.h"
+#include "program/windows.h"
+#include "tests/dialogs.h"
 #include "widgets/Grid.h"
 #include "widgets/NumberPicker.h"
 
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -158,6 +160,21 @@ inline QStringList cutOffLabels(QWidget* window)
             cut << label->objectName() + ": " + label->text();
     }
     return cut;
+}
+
+// Makes the gesture while the draws are out of the database's reach, then puts them back: the
+// window must report the failure in one critical box whose first line is `firstLine`.
+inline void failureReported(Database& db, const std::function<void()>& gesture,
+                            const QString& firstLine)
+{
+    MessageCatcher catcher;
+    db.execute("ALTER TABLE Sorties RENAME TO Ailleurs");
+    gesture();
+    db.execute("ALTER TABLE Ailleurs RENAME TO Sorties");
+    QTRY_COMPARE(catcher.messages().size(), 1);
+    QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
+    QVERIFY2(catcher.messages()[0].text.startsWith(firstLine + "\n"),
+             qPrintable(catcher.messages()[0].text));
 }
 
 // Presses Ok in the About window as soon as it shows; counts how often it showed.

@@ -2,16 +2,17 @@
 // button, the files it refuses without losing anything, and a window closed during an import.
 #include "app/Avance.h"
 #include "app/MDITavo.h"
-#include "program/windows.h"
 #include "core/textforms.h"
 #include "database/draws.h"
 #include "database/rebuild.h"
 #include "database/schema.h"
 #include "history/ChargeMiseJour.h"
 #include "history/import.h"
+#include "program/windows.h"
 #include "tests/dialogs.h"
 #include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
+#include "tests/urlrecorder.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -31,6 +32,7 @@
 using namespace tavo;
 using fixtures::fileBytes;
 using testing::MessageCatcher;
+using testing::UrlRecorder;
 
 namespace {
 
@@ -134,14 +136,6 @@ QByteArray fileWithField(int field, const QString& value)
 }
 
 } // namespace
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class TestChargeMiseJour : public QObject {
     Q_OBJECT

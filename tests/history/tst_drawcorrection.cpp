@@ -542,6 +542,46 @@ private slots:
         QCOMPARE(testing::gridRow(m_edit->Grille, 1),
                  (QStringList{"1", "19", "33", "41", "24", "27", "9"}));
     }
+
+    // A database failing under the window: the user is told which step failed, and the window
+    // keeps the date and the correction it showed.
+    void databaseFailuresAreReported_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("reading a date's draws")
+            << false << "Les tirages de cette date n'ont pas pu être lus.";
+        QTest::newRow("saving the correction")
+            << true << "La modification n'a pas pu être enregistrée.";
+    }
+    void databaseFailuresAreReported()
+    {
+        QFETCH(bool, saving);
+        QFETCH(QString, firstLine);
+        testing::chooseEntry(m_edit->Combo1, 3);
+        testing::clickRow(m_edit->Grille, 1);
+        setLabel(0, 44);
+        const QStringList typed = labelTexts();
+        testing::failureReported(
+            m_windows->db(),
+            [&] {
+                if (saving)
+                    QTest::mouseClick(m_edit->MiseAJour, Qt::LeftButton);
+                else
+                    testing::chooseEntry(m_edit->Combo1, 1);
+            },
+            firstLine);
+        if (QTest::currentTestFailed())
+            return;
+
+        verifyStored(m_windows->db(), m_draws);
+        QVERIFY(m_edit->Grille->isVisible());
+        QCOMPARE(m_edit->Grille->rows(), 3);
+        QCOMPARE(testing::gridRow(m_edit->Grille, 2),
+                 (QStringList{"2", "1", "2", "3", "4", "5", "1"}));
+        QCOMPARE(labelTexts(), typed);
+        QVERIFY(m_edit->MiseAJour->isEnabled());
+    }
 };
 
 // Two draws of one date holding the same six numbers: the first of them is rewritten.

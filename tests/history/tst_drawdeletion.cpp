@@ -225,6 +225,42 @@ private slots:
         QCOMPARE(stored(m_windows->db()), before);
     }
 
+    // A database failing under the window: the user is told which step failed, and the window
+    // keeps the date it showed, ready for the delete.
+    void databaseFailuresAreReported_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("reading a date's draws")
+            << false << "Les tirages de cette date n'ont pas pu être lus.";
+        QTest::newRow("deleting the draw") << true << "Le tirage n'a pas pu être supprimé.";
+    }
+    void databaseFailuresAreReported()
+    {
+        QFETCH(bool, deleting);
+        QFETCH(QString, firstLine);
+        testing::chooseEntry(m_removal->Combo1, 3);
+        testing::clickRow(m_removal->Grille, 2);
+        testing::failureReported(
+            m_windows->db(),
+            [&] {
+                if (deleting)
+                    QTest::mouseClick(m_removal->MiseJour, Qt::LeftButton);
+                else
+                    testing::chooseEntry(m_removal->Combo1, 1);
+            },
+            firstLine);
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(stored(m_windows->db()), m_before);
+        QCOMPARE(m_removal->Grille->rows(), 3);
+        QCOMPARE(testing::gridRow(m_removal->Grille, 2).mid(1, 6),
+                 (QStringList{"1", "2", "3", "4", "5", "1"}));
+        QVERIFY(m_removal->Grille->clicksEnabled());
+        QVERIFY(m_removal->MiseJour->isEnabled());
+    }
+
     void returnClosesTheWindow()
     {
         QTest::mouseClick(m_removal->Quitter, Qt::LeftButton);

@@ -44,6 +44,10 @@ private slots:
             return colouredLabel(p, "Label9", "Date", Qt::yellow, 150, 2100, 3000, 300);
         }) << "QLabel"
                                         << "Date" << QRect(10, 140, 200, 20);
+        QTest::newRow("program icon")
+            << Builder([](QWidget* p) { return programIcon(p, "Image6", 10680, 240, 615); })
+            << "QLabel"
+            << "" << QRect(712, 16, 41, 41);
     }
 
     void namedAndPlacedInTwips()
@@ -125,6 +129,22 @@ private slots:
         QCOMPARE(boldFont(14).pointSizeF(), 14.0);
         QCOMPARE(pointFont(7.5).pointSizeF(), 7.5);
         QVERIFY(!pointFont(7.5).bold());
+    }
+
+    void theProgramIconIsDrawnAtTheSizeOfItsSquare()
+    {
+        QWidget window;
+        QLabel* icon = programIcon(&window, "Image6", 0, 0, 960);
+        QVERIFY(icon->hasScaledContents());
+        const QImage picture = icon->pixmap().toImage();
+        QCOMPARE(picture.size() / picture.devicePixelRatio(), QSize(64, 64));
+        QCOMPARE(picture.size(), icon->size() * picture.devicePixelRatio());
+        // Drawn, not an empty square: some of it is opaque.
+        bool opaque = false;
+        for (int y = 0; y < picture.height() && !opaque; ++y)
+            for (int x = 0; x < picture.width() && !opaque; ++x)
+                opaque = qAlpha(picture.pixel(x, y)) != 0;
+        QVERIFY(opaque);
     }
 
     void aWorkingWindowClosesThroughItsFrame()

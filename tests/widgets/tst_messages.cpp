@@ -1,12 +1,16 @@
-// The program's message boxes: their lines, an empty last line included, and their title bar.
+// The program's message boxes: their lines, an empty last line included, and their title bar;
+// the links opened with the desktop, and the boxes shown when they cannot be.
 #include "tests/dialogs.h"
 #include "tests/testmain.h"
+#include "tests/urlrecorder.h"
 #include "widgets/messages.h"
 
+#include <QDesktopServices>
 #include <QtTest>
 
 using namespace tavo;
 using testing::MessageCatcher;
+using testing::UrlRecorder;
 
 namespace {
 
@@ -78,6 +82,48 @@ private slots:
         const MessageCatcher::Message message = shown("Pas de réussite dans ce tirage", title);
         QCOMPARE(message.title, title);
         QCOMPARE(message.shownTitle, bar);
+    }
+
+    void links_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QByteArray>("handler");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        const QString page = QStringLiteral("https://tavo.invalid/resultats");
+        const QString missing = QStringLiteral("Aucune page n'est configurée.");
+        QTest::newRow("opened") << page << QByteArray("open") << page << QString() << 0;
+        QTest::newRow("none to open") << QString() << QByteArray("open") << QString() << missing
+                                      << int(QMessageBox::Information);
+        // A handler without the method asked for: the desktop reports the link as not opened.
+        QTest::newRow("not opened")
+            << page << QByteArray("absent") << QString()
+            << QStringLiteral("Le lien %1 n'a pas pu être ouvert.").arg(page)
+            << int(QMessageBox::Warning);
+    }
+    void links()
+    {
+        QFETCH(QString, url);
+        QFETCH(QByteArray, handler);
+        QFETCH(QString, opened);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("https", &recorder, handler.constData());
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("https"); });
+        MessageCatcher catcher;
+
+        openLink(nullptr, url, QStringLiteral("Aucune page n'est configurée."));
+
+        QCOMPARE(recorder.urls, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+        if (message.isEmpty()) {
+            QVERIFY(catcher.messages().isEmpty());
+            return;
+        }
+        QCOMPARE(catcher.messages().size(), 1);
+        QCOMPARE(catcher.messages()[0].text, message);
+        QCOMPARE(int(catcher.messages()[0].icon), icon);
     }
 };
 
