@@ -5,10 +5,10 @@
 #include "app/Avance.h"
 #include "app/MDITavo.h"
 #include "app/Propos.h"
-#include "program/windows.h"
 #include "core/errors.h"
 #include "database/database.h"
 #include "history/import.h"
+#include "program/windows.h"
 #include "widgets/NumberPicker.h"
 
 #include <QAction>
@@ -18,12 +18,15 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <map>
+#include <vector>
 
 using namespace tavo;
 
@@ -172,6 +175,24 @@ int main(int argc, char** argv)
     if (!window.Load(folder.path()))
         return 1;
     window.showMaximized();
+
+    // A box that no shot answers (a message over an empty history, say) is answered once it has
+    // stood for a second, as a user would, so that the pictures after it are still taken.
+    QTimer answerer;
+    std::vector<QPointer<QMessageBox>> standing;
+    QObject::connect(&answerer, &QTimer::timeout, [&standing] {
+        for (const QPointer<QMessageBox>& box : standing) {
+            if (box && box->isVisible())
+                box->button(QMessageBox::Ok)->click();
+        }
+        standing.clear();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                standing.emplace_back(box);
+        }
+    });
+    answerer.start(1000);
+
     for (const auto& [order, shot] : screenshots::shots()) {
         shot(window);
         window.FermeFenetres();
