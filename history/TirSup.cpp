@@ -45,7 +45,7 @@ void TirSup::createControls()
     Image6 = programIcon(this, "Image6", 3780, 180, 615);
 
     Line1 = line(this, "Line1", Qt::white);
-    Line1->setGeometry(0, 84, width(), 3);
+    place(Line1, 0, 1260, 4575, 45);
 
     Label23 = colouredLabel(this, "Label23", "Date du Tirage", stepTextColour, 180, 1470, 3000, 300,
                             9.75, true);
@@ -58,8 +58,7 @@ void TirSup::createControls()
 
     MiseJour = button(this, "MiseJour", "&Supprimer", 180, 4770, 1950, 480);
     MiseJour->setEnabled(false);
-    Quitter = button(this, "Quitter", "&Retour au menu");
-    Quitter->setGeometry(width() - 142, 318, 130, 32);
+    Quitter = button(this, "Quitter", "&Retour au menu", 2445, 4770, 1950, 480);
 
     setTabOrder(Combo1, Grille);
     setTabOrder(Grille, MiseJour);
