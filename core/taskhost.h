@@ -25,8 +25,9 @@ public:
     virtual void closeProgress() = 0;
 
     // Lets pending window events run in the middle of a long step. Raises Cancelled when the
-    // window that runs the operation was closed meanwhile: the operation then unwinds, its
-    // transaction rolls back, and nothing is reported.
+    // window that runs the operation was closed meanwhile, or a command of the main window asked
+    // the running loops to end: the operation then unwinds, its transaction rolls back, and
+    // nothing is reported.
     virtual void TraiteEvenements() = 0;
 };
 
