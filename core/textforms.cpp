@@ -139,6 +139,17 @@ bool isIgnoredInNumber(QChar c)
 
 } // namespace
 
+int digitsValue(const char* text, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
 QString signedText(double value)
 {
     qint64 whole = 0;

@@ -22,6 +22,10 @@ QString plainText(const QDate& date);
 // give 0.
 double leadingValue(const QString& text);
 
+// The whole number that exactly `count` bytes of ASCII digits write ("0042" is 42); -1 when one of
+// them is not a digit. For the dates and numbers the database and the results file hold as bytes.
+int digitsValue(const char* text, int count);
+
 // "07", "12": a whole number from 0 to 99 with two digits.
 QString twoDigitText(int value);
 

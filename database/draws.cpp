@@ -1,6 +1,7 @@
 #include "database/draws.h"
 
 #include "core/errors.h"
+#include "core/textforms.h"
 #include "database/statement.h"
 
 #include <string>
@@ -10,11 +11,6 @@ namespace tavo {
 namespace {
 const char* const selectDraws =
     "SELECT DateTirage, numero1, numero2, numero3, numero4, numero5, NumeroChance FROM Sorties ";
-
-int digitAt(const char* text, int i)
-{
-    return text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1;
-}
 
 // Every row of a statement that reads the columns of selectDraws, in the order it gives them.
 std::vector<Draw> readDraws(Statement& query)
@@ -61,17 +57,10 @@ QDate storedDate(const char* text, int size)
     // A date as the program stores it, "yyyy-MM-dd", is read from its digits; any other text goes
     // through the ISO reading, which gives the same date for this form.
     if (size == 10 && text[4] == '-' && text[7] == '-') {
-        int values[8];
-        bool digits = true;
-        for (int i = 0, j = 0; i < 10; ++i) {
-            if (i == 4 || i == 7)
-                continue;
-            values[j] = digitAt(text, i);
-            digits = digits && values[j++] >= 0;
-        }
-        const int year = values[0] * 1000 + values[1] * 100 + values[2] * 10 + values[3];
-        if (digits && year > 0)
-            return QDate(year, values[4] * 10 + values[5], values[6] * 10 + values[7]);
+        const int year = digitsValue(text, 4), month = digitsValue(text + 5, 2),
+                  day = digitsValue(text + 8, 2);
+        if (year > 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
     }
     return QDate::fromString(QString::fromUtf8(text, size), Qt::ISODate);
 }

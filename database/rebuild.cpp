@@ -1,6 +1,7 @@
 #include "database/rebuild.h"
 
 #include "core/errors.h"
+#include "core/textforms.h"
 #include "database/groups.h"
 #include "database/statement.h"
 
@@ -81,15 +82,7 @@ namespace {
 // which the full reading of stagedDraw then accepts or refuses with its message.
 int plainNumber(const char* text, int size)
 {
-    if (size < 1 || size > 4)
-        return -1;
-    int value = 0;
-    for (int i = 0; i < size; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return -1;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
+    return size < 1 || size > 4 ? -1 : digitsValue(text, size);
 }
 
 // The draw of the current staging row (date, five numbers, chance), read from its bytes.

@@ -36,6 +36,8 @@ private slots:
     void plainDate();
     void leadingValue_data();
     void leadingValue();
+    void digitsValue_data();
+    void digitsValue();
     void twoDigitText_data();
     void twoDigitText();
     void rateText1_data();
@@ -162,6 +164,30 @@ void TestCore::leadingValue()
     QFETCH(QString, text);
     QFETCH(double, expected);
     QCOMPARE(tavo::leadingValue(text), expected);
+}
+
+void TestCore::digitsValue_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("a year") << QByteArray("2012-03-26") << 4 << 2012;
+    QTest::newRow("leading zeros") << QByteArray("0042") << 4 << 42;
+    QTest::newRow("only the digits counted") << QByteArray("0312") << 2 << 3;
+    QTest::newRow("nothing to read") << QByteArray("") << 0 << 0;
+    QTest::newRow("a blank") << QByteArray(" 7") << 2 << -1;
+    QTest::newRow("a sign") << QByteArray("-7") << 2 << -1;
+    QTest::newRow("a byte past the digits") << QByteArray("1:") << 2 << -1;
+    QTest::newRow("a byte before them") << QByteArray("/1") << 2 << -1;
+}
+
+void TestCore::digitsValue()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, count);
+    QFETCH(int, expected);
+    QCOMPARE(tavo::digitsValue(text.constData(), count), expected);
 }
 
 void TestCore::twoDigitText_data()
