@@ -11,6 +11,7 @@
 #include "tests/fixtures/damage.h"
 #include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
+#include "tests/writefile.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -27,6 +28,7 @@
 using namespace tavo;
 using fixtures::fileBytes;
 using fixtures::stagingLine;
+using tavo::testing::writeFile;
 
 namespace {
 
@@ -69,13 +71,6 @@ QString messageOf(const std::function<void()>& work)
         return error.message();
     }
     return QStringLiteral("(no error)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Files of the process may grow no larger than a given size while it lives, as on a disk that

@@ -13,6 +13,7 @@
 #include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
 #include "tests/urlrecorder.h"
+#include "tests/writefile.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -31,6 +32,7 @@
 
 using namespace tavo;
 using fixtures::fileBytes;
+using tavo::testing::writeFile;
 using testing::MessageCatcher;
 using testing::UrlRecorder;
 
@@ -113,13 +115,6 @@ QStringList panelTexts(MDITavo& window)
     for (int i = 1; i <= 3; ++i)
         texts << window.findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text();
     return texts;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QByteArray goodFile(int draws, quint32 seed)

@@ -7,6 +7,7 @@
 #include "tests/fixtures/actinghost.h"
 #include "tests/fixtures/resultsfile.h"
 #include "tests/testmain.h"
+#include "tests/writefile.h"
 
 #include <QtTest>
 
@@ -16,6 +17,7 @@
 #include <memory>
 
 using namespace tavo;
+using tavo::testing::writeFile;
 
 namespace {
 
@@ -31,13 +33,6 @@ public:
             throw Cancelled();
     }
 };
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A folder with a database holding a short history and a results file of other draws.
 class ImportFolder {
